@@ -1,0 +1,25 @@
+#include "app/game.h"
+
+#include <cstdlib>
+
+#include "assets/assets.h"
+#include "frame/register.h"
+#include "runtime/kinds.h"
+
+namespace game {
+
+void register_all() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  assets::describe_all();
+  register_frame_kinds();
+  rt::KindTable::get().finalize();
+}
+
+std::string data_dir() {
+  if (const char* d = std::getenv("GAME_DATA"); d && *d) return d;
+  return GAME_DATA_DIR;
+}
+
+}  // namespace game
