@@ -1,5 +1,7 @@
 #include "runtime/canvas.h"
 
+#include <cmath>
+
 namespace rt {
 
 void Canvas::begin_frame() {
@@ -26,10 +28,11 @@ void Canvas::sprite(SpriteId s, double sub, double x, double y, double sx, doubl
   DrawCall& c = push(DrawCall::Type::Sprite);
   c.sprite = s;
   const int n = Catalogue::get().info(s).subimages;
-  long i = static_cast<long>(sub);
-  i %= n;
+  int i = 0;
+  if (sub >= 0 && sub < n) i = static_cast<int>(sub);
+  else if (std::isfinite(sub)) i = static_cast<int>(std::fmod(std::floor(sub), n));
   if (i < 0) i += n;
-  c.subimage = static_cast<int>(i);
+  c.subimage = i;
   c.x = x;
   c.y = y;
   c.scale_x = sx;

@@ -4,10 +4,8 @@
 
 namespace rt {
 
-Catalogue& Catalogue::get() {
-  static Catalogue c;
-  return c;
-}
+// Filled only by explicit calls after start-up, so no static order issue.
+Catalogue Catalogue::the_;
 
 namespace {
 template <class V>

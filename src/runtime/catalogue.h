@@ -44,7 +44,7 @@ struct SoundInfo {
 
 class Catalogue {
  public:
-  static Catalogue& get();
+  static Catalogue& get() { return the_; }
 
   SpriteId sprite(std::string_view name);  // interns
   SoundId sound(std::string_view name);
@@ -67,6 +67,7 @@ class Catalogue {
  private:
   std::vector<SpriteInfo> sprites_;
   std::vector<SoundInfo> sounds_;
+  static Catalogue the_;
 };
 
 inline SpriteId sprite_id(std::string_view name) { return Catalogue::get().sprite(name); }

@@ -25,6 +25,11 @@ void Grid::reset(double width, double height) {
   stamp_ = 0;
 }
 
+int Grid::clamp_index(double c, int n) {
+  if (!(c >= 0)) return 0;  // also catches NaN
+  return c >= n - 1 ? n - 1 : static_cast<int>(c);
+}
+
 int Grid::cx(double v) const {
   double c = std::floor(v * inv_);
   if (!(c >= 0)) return 0;  // also catches NaN
@@ -41,8 +46,8 @@ void Grid::cells_of(const Box& b, int& x0, int& y0, int& x1, int& y1) const {
   y0 = cy(b.top);
   // The right and bottom edges are open: a box ending exactly on a cell line
   // does not reach into the next cell.
-  x1 = std::max(x0, cx(std::nextafter(b.right, -INFINITY)));
-  y1 = std::max(y0, cy(std::nextafter(b.bottom, -INFINITY)));
+  x1 = std::max(x0, clamp_index(std::ceil(b.right * inv_) - 1, nx_));
+  y1 = std::max(y0, clamp_index(std::ceil(b.bottom * inv_) - 1, ny_));
 }
 
 void Grid::file(uint32_t h, Rec& r) {

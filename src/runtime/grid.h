@@ -34,6 +34,7 @@ class Grid {
     Box box;
   };
   void cells_of(const Box& b, int& x0, int& y0, int& x1, int& y1) const;
+  static int clamp_index(double c, int n);
   int cx(double v) const;
   int cy(double v) const;
   void file(uint32_t h, Rec& r);

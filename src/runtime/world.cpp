@@ -638,7 +638,12 @@ void World::stage_timelines() {
 }
 
 void World::stage_input() {
-  std::vector<int> pressed, held, released;
+  auto& pressed = keys_pressed_;
+  auto& held = keys_held_;
+  auto& released = keys_released_;
+  pressed.clear();
+  held.clear();
+  released.clear();
   for (int k = 0; k < kKeys; ++k) {
     if (input.pressed(k)) pressed.push_back(k);
     if (input.held(k)) held.push_back(k);
@@ -716,7 +721,8 @@ void World::stage_motion() {
       o->frame += o->anim_speed;
       bool wrapped = false;
       if (o->frame >= frames) {
-        o->frame = std::fmod(o->frame, frames);
+        o->frame -= frames;
+        if (o->frame >= frames) o->frame = std::fmod(o->frame, frames);
         wrapped = true;
       } else if (o->frame < 0) {
         o->frame = std::fmod(o->frame, frames) + frames;
@@ -759,8 +765,9 @@ void World::stage_outside() {
 void World::stage_collisions() {
   const KindTable& t = KindTable::get();
   pairs_done_.clear();
-  std::vector<Instance*> cands;
-  std::vector<const CollisionEntry*> mine, theirs;
+  auto& cands = cands_;
+  auto& mine = mine_;
+  auto& theirs = theirs_;
   const size_t n = objects_.size();
   for (size_t i = 0; i < n; ++i) {
     Instance* a = objects_[i].get();
@@ -844,14 +851,19 @@ void World::stage_draw() {
   for (const auto& e : effects)
     if (!e.above) canvas.effect(e.kind, e.x, e.y, e.size, e.colour, e.age);
   draw_order_.clear();
+  uint32_t flags = 0;
   for (size_t i = 0; i < objects_.size(); ++i) {
     Instance* o = objects_[i].get();
-    if (live(o) && o->visible) draw_order_.emplace_back(-o->depth, static_cast<uint32_t>(i));
+    if (live(o) && o->visible) {
+      draw_order_.emplace_back(-o->depth, static_cast<uint32_t>(i));
+      flags |= o->flags_;
+    }
   }
   // Highest depth first; instance order among equals.
   if (!std::is_sorted(draw_order_.begin(), draw_order_.end()))
     std::sort(draw_order_.begin(), draw_order_.end());
   auto pass = [&](uint32_t flag, void (Instance::*h)(), bool default_draw) {
+    if (!default_draw && !(flags & flag)) return;
     for (const auto& [d, i] : draw_order_) {
       Instance* o = objects_[i].get();
       if (!live(o)) continue;

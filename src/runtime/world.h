@@ -248,7 +248,9 @@ class World {
   std::vector<int> live_count_;
   std::vector<Instance*> touched_;
   std::vector<Instance*> stack_;
-  std::vector<Instance*> scratch_;
+  std::vector<Instance*> scratch_, cands_;
+  std::vector<const CollisionEntry*> mine_, theirs_;
+  std::vector<int> keys_pressed_, keys_held_, keys_released_;
   std::unordered_set<uint64_t> pairs_done_;
   std::vector<std::pair<double, uint32_t>> draw_order_;
   bool kinds_dirty_ = false;
