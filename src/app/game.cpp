@@ -4,6 +4,8 @@
 
 #include "assets/assets.h"
 #include "frame/register.h"
+#include "frame/select_buttons.h"
+#include "rooms/level_code.h"
 #include "runtime/kinds.h"
 
 namespace game {
@@ -14,6 +16,8 @@ void register_all() {
   done = true;
   assets::describe_all();
   register_frame_kinds();
+  register_select_button_kinds();
+  rooms::register_level_code();
   rt::KindTable::get().finalize();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 #include "app/game.h"
 #include "rooms/room_file.h"
@@ -25,10 +27,23 @@ class Sim {
     rooms_.order.push_back(rooms_.rooms.back().name);
     return *this;
   }
+  // Save files go to a folder of this Sim's own, empty unless a test fills it.
+  const std::string& save_dir() {
+    if (save_dir_.empty()) {
+      static int n = 0;
+      save_dir_ = (std::filesystem::temp_directory_path() /
+                   ("sim-saves-" + std::to_string(::getpid()) + "-" + std::to_string(n++)))
+                      .string();
+      std::filesystem::remove_all(save_dir_);
+      std::filesystem::create_directories(save_dir_);
+    }
+    return save_dir_;
+  }
   rt::World& start(uint64_t seed = 1) {
     rt::KindTable::get().finalize();
     rt::WorldConfig cfg;
     cfg.seed = seed;
+    cfg.save_dir = save_dir();
     world_ = std::make_unique<rt::World>(rooms_, cfg);
     world_->start(rooms_.order.front());
     return *world_;
@@ -46,6 +61,7 @@ class Sim {
  private:
   rt::RoomSet rooms_;
   std::unique_ptr<rt::World> world_;
+  std::string save_dir_;
 };
 
 // A plain room of the given size with nothing in it.
