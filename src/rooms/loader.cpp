@@ -1,5 +1,7 @@
 #include "rooms/loader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -54,10 +56,20 @@ rt::RoomSet load_room_set(const std::string& dir) {
   std::string text = read_file(order_path, ok);
   if (!ok) throw rt::ParseError(order_path, 1, "cannot read the room order");
   set.order = parse_room_order(text, order_path);
-  for (const auto& name : set.order) {
+  // Every room file of the folder loads; the order names the chain that the
+  // exits walk, and rooms outside it are reached by name only.
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+    if (e.path().extension() == ".room") files.push_back(e.path().stem().string());
+  std::sort(files.begin(), files.end());
+  for (const auto& name : set.order)
+    if (!std::binary_search(files.begin(), files.end(), name))
+      throw rt::ParseError(order_path, 1, "cannot read room file " + dir + "/" + name + ".room");
+  for (const auto& name : files) {
     const std::string path = dir + "/" + name + ".room";
     text = read_file(path, ok);
-    if (!ok) throw rt::ParseError(order_path, 1, "cannot read room file " + path);
+    if (!ok) throw rt::ParseError(path, 1, "cannot read the room file");
     rt::RoomDef def = parse_room(text, path);
     if (def.name != name) throw rt::ParseError(path, 1, "room is named '" + def.name + "', expected '" + name + "'");
     check_room(def);

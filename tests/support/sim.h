@@ -44,6 +44,7 @@ class Sim {
     rt::WorldConfig cfg;
     cfg.seed = seed;
     cfg.save_dir = save_dir();
+    cfg.services = services;
     world_ = std::make_unique<rt::World>(rooms_, cfg);
     world_->start(rooms_.order.front());
     return *world_;
@@ -57,6 +58,8 @@ class Sim {
     rt::get_number(o, name, v);
     return v;
   }
+
+  rt::Services* services = nullptr;  // ads, links and settings, when a test needs them
 
  private:
   rt::RoomSet rooms_;
