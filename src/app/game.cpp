@@ -3,8 +3,12 @@
 #include <cstdlib>
 
 #include "assets/assets.h"
+#include "combat/register.h"
 #include "frame/register.h"
 #include "frame/select_buttons.h"
+#include "frame/title.h"
+#include "frame/unlocks.h"
+#include "player/register.h"
 #include "rooms/level_code.h"
 #include "runtime/kinds.h"
 
@@ -16,7 +20,11 @@ void register_all() {
   done = true;
   assets::describe_all();
   register_frame_kinds();
+  register_combat_kinds();
   register_select_button_kinds();
+  register_title_kinds();
+  register_unlock_kinds();
+  register_player_kinds();
   rooms::register_level_code();
   rt::KindTable::get().finalize();
 }

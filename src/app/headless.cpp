@@ -1,5 +1,6 @@
 #include "app/headless.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -73,7 +74,7 @@ Options parse_args(const std::vector<std::string>& args) {
   return o;
 }
 
-int run_headless(const Options& o, std::ostream& err) {
+int run_headless(const Options& o, std::ostream& err, const FrontEnd* front) {
   try {
     game::register_all();
     const std::string data = o.data_dir.empty() ? game::data_dir() + "/rooms" : o.data_dir;
@@ -99,8 +100,15 @@ int run_headless(const Options& o, std::ostream& err) {
     cfg.save_dir = o.save_dir.empty() ? "." : o.save_dir;
     rt::World world(rooms, cfg);
     world.start(room);
+    const bool shoot = !o.screenshot_file.empty();
+    if (shoot && !(front && front->screenshot)) {
+      err << "soldier: this build cannot take screenshots\n";
+      return 2;
+    }
+    // A screenshot frame past the end still gets drawn.
+    const int64_t frames = shoot ? std::max(o.frames, o.screenshot_at + 1) : o.frames;
     size_t next = 0;
-    for (int64_t f = 0; f < o.frames; ++f) {
+    for (int64_t f = 0; f < frames; ++f) {
       for (; next < script.size() && script[next].frame <= f; ++next) {
         const auto& e = script[next];
         using T = rt::ScriptEvent::Type;
@@ -115,6 +123,13 @@ int run_headless(const Options& o, std::ostream& err) {
         }
       }
       world.step_frame();
+      if (shoot && f == o.screenshot_at) {
+        std::string why;
+        if (!front->screenshot(world, o.screenshot_file, why)) {
+          err << "soldier: " << why << "\n";
+          return 2;
+        }
+      }
     }
     if (!o.dump_file.empty()) {
       const std::string json = rt::dump_json(world);

@@ -1,8 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+namespace rt {
+class World;
+}
 
 namespace app {
 
@@ -23,8 +28,15 @@ struct Options {
 Options parse_args(const std::vector<std::string>& args);
 const char* usage();
 
+// What a build with a front end adds to headless runs, set by main(), so
+// that src/app needs no SDL.
+struct FrontEnd {
+  // Saves a picture of the world's last drawn frame; false with a reason.
+  std::function<bool(const rt::World& w, const std::string& png, std::string& error)> screenshot;
+};
+
 // Runs the game without a window. Returns the exit status; problems are one
 // line on `err` and status 2.
-int run_headless(const Options& o, std::ostream& err);
+int run_headless(const Options& o, std::ostream& err, const FrontEnd* front = nullptr);
 
 }  // namespace app

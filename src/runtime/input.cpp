@@ -35,6 +35,8 @@ void InputState::stick(int dir, bool down) {
 void InputState::touch(int device, bool down, double raw_x, double raw_y) {
   if (!okd(device)) return;
   auto& t = touches_[static_cast<size_t>(device)];
+  if (down && !t.down) t.went_down = true;
+  if (!down && t.down) t.went_up = true;
   t.down = down;
   if (down) {
     t.x = raw_x;
@@ -53,7 +55,10 @@ void InputState::release_all() {
   kb_.fill(false);
   bsrc_.fill(false);
   ssrc_.fill(false);
-  for (auto& t : touches_) t.down = false;
+  for (auto& t : touches_) {
+    if (t.down) t.went_up = true;
+    t.down = false;
+  }
 }
 
 void InputState::register_touch_rect(uint64_t owner, double x1, double y1, double x2, double y2,
@@ -110,6 +115,11 @@ void InputState::update() {
     bheld_[b] = n;
   }
   btap_.fill(false);
+  for (size_t d = 0; d < static_cast<size_t>(kTouchDevices); ++d) {
+    tpressed_[d] = touches_[d].went_down;
+    treleased_[d] = touches_[d].went_up;
+    touches_[d].went_down = touches_[d].went_up = false;
+  }
   sheld_ = ssrc_;
   frame_clicks_.swap(clicks_);
   clicks_.clear();

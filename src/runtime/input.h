@@ -86,6 +86,9 @@ class InputState {
   bool touch_down(int d) const { return okd(d) && touches_[static_cast<std::size_t>(d)].down; }
   double touch_raw_x(int d) const { return okd(d) ? touches_[static_cast<std::size_t>(d)].x : 0; }
   double touch_raw_y(int d) const { return okd(d) ? touches_[static_cast<std::size_t>(d)].y : 0; }
+  // A device went down or up since the last frame (both, for a tap between two frames).
+  bool touch_pressed(int d) const { return okd(d) && tpressed_[static_cast<std::size_t>(d)]; }
+  bool touch_released(int d) const { return okd(d) && treleased_[static_cast<std::size_t>(d)]; }
   double window_w() const { return window_w_; }
   double window_h() const { return window_h_; }
   const Letterbox& letterbox() const { return letterbox_; }
@@ -102,11 +105,13 @@ class InputState {
   struct Touch {
     bool down = false;
     double x = 0, y = 0;
+    bool went_down = false, went_up = false;  // since the last update()
   };
   std::array<bool, kKeys> kb_{}, kb_tap_{}, held_{}, pressed_{}, released_{};
   std::array<bool, kButtons> bsrc_{}, btap_{}, bheld_{}, bpressed_{}, breleased_{};
   std::array<bool, kStickDirs> ssrc_{}, sheld_{};
   std::array<Touch, kTouchDevices> touches_{};
+  std::array<bool, kTouchDevices> tpressed_{}, treleased_{};
   std::vector<TouchRect> rects_;
   std::vector<std::pair<int, int>> aliases_;
   std::vector<Point> clicks_, frame_clicks_;

@@ -113,7 +113,10 @@ class Instance {
   void set_motion(double s, double d);
 
   // ---- timers: n > 0 (re)starts, n <= 0 disarms; -1 reads as disarmed ----
-  void set_timer(int i, double n) { timers_[static_cast<size_t>(i)] = n > 0 ? n : -1; }
+  void set_timer(int i, double n) {
+    timers_[static_cast<size_t>(i)] = n > 0 ? n : -1;
+    timers_armed_now_ |= static_cast<uint16_t>(1u << i);
+  }
   double timer_left(int i) const { return timers_[static_cast<size_t>(i)]; }
 
   // ---- identity ----
@@ -179,6 +182,8 @@ class Instance {
 
   double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
   std::array<double, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  // Timers armed during this frame's timer stage: they first count in the next one.
+  uint16_t timers_armed_now_ = 0;
 
   // Owned by the world.
   World* world_ = nullptr;

@@ -124,6 +124,14 @@ double KeyValueFile::read(std::string_view section, std::string_view key, double
   return parse_number(k->second, v) ? v : fallback;
 }
 
+std::string KeyValueFile::read_text(std::string_view section, std::string_view key,
+                                   std::string_view fallback) const {
+  auto s = sections_.find(section);
+  if (s == sections_.end()) return std::string(fallback);
+  auto k = s->second.find(key);
+  return k == s->second.end() ? std::string(fallback) : k->second;
+}
+
 bool KeyValueFile::has(std::string_view section, std::string_view key) const {
   auto s = sections_.find(section);
   return s != sections_.end() && s->second.find(key) != s->second.end();

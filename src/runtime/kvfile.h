@@ -15,6 +15,8 @@ class KeyValueFile {
   static KeyValueFile parse(std::string_view text);
 
   double read(std::string_view section, std::string_view key, double fallback) const;
+  // The value as written, for settings that are words (addresses, unit names).
+  std::string read_text(std::string_view section, std::string_view key, std::string_view fallback) const;
   bool has(std::string_view section, std::string_view key) const;
   void write(std::string_view section, std::string_view key, double value);
 

@@ -588,6 +588,7 @@ void World::stage_simple(uint32_t flag, void (Instance::*handler)()) {
 
 void World::stage_timers() {
   const size_t n = objects_.size();
+  for (size_t i = 0; i < n; ++i) objects_[i]->timers_armed_now_ = 0;
   for (size_t i = 0; i < n; ++i) {
     Instance* o = objects_[i].get();
     if (!(o->flags_ & kHasTimer)) continue;
@@ -595,7 +596,7 @@ void World::stage_timers() {
       o = objects_[i].get();  // a handler may have changed its kind
       if (!live(o)) break;
       double& v = o->timers_[static_cast<size_t>(t)];
-      if (v <= 0) continue;
+      if (v <= 0 || (o->timers_armed_now_ & (1u << t))) continue;
       v -= 1;
       if (v <= 0) {
         v = -1;

@@ -43,9 +43,12 @@ struct Effect {
   bool above = true;
 };
 
+struct Services;
+
 struct WorldConfig {
   uint64_t seed = 1;
   std::string save_dir = ".";
+  Services* services = nullptr;  // ads, web pages, settings (runtime/services.h); null when none
 };
 
 // All mutable game state: the instances, the room, views, input, sound and

@@ -1,0 +1,55 @@
+#pragma once
+// The one palette every sprite is painted from: each colour in a dark, a
+// middle and a light shade, and one outline colour for everything.
+#include "assets/paint.h"
+
+namespace palette {
+
+using paint::rgb;
+using paint::Tone;
+
+inline constexpr paint::Colour kOutline = rgb(0x1B1D24);
+inline constexpr paint::Colour kShadow = rgb(0x000000, 70);
+
+// The player soldier: red headband, blue vest, navy trousers, brown boots.
+inline constexpr Tone kSkin{rgb(0xB36F45), rgb(0xE0A070), rgb(0xF6CB9A)};
+inline constexpr Tone kHair{rgb(0x2E2018), rgb(0x4A3424), rgb(0x6A4C34)};
+inline constexpr Tone kBand{rgb(0x8F1D1A), rgb(0xD7362B), rgb(0xFF7A62)};
+inline constexpr Tone kVest{rgb(0x22527F), rgb(0x3479BA), rgb(0x68B0E6)};
+inline constexpr Tone kShirt{rgb(0x3A4458), rgb(0x56627C), rgb(0x7E8AA4)};
+inline constexpr Tone kTrousers{rgb(0x262C3E), rgb(0x3C465F), rgb(0x5C6886)};
+inline constexpr Tone kBoots{rgb(0x22160E), rgb(0x3E2A1C), rgb(0x62452E)};
+inline constexpr Tone kBelt{rgb(0x1E1E22), rgb(0x34343A), rgb(0x50505A)};
+inline constexpr paint::Colour kBuckle = rgb(0xE8B840);
+inline constexpr paint::Colour kEye = rgb(0x141418);
+
+// Guns: steel, wood, olive furniture.
+inline constexpr Tone kSteel{rgb(0x3E434C), rgb(0x666E7A), rgb(0xA8B0BC)};
+inline constexpr Tone kGunmetal{rgb(0x24272D), rgb(0x3A3E46), rgb(0x5E6470)};
+inline constexpr Tone kWood{rgb(0x5E3A1C), rgb(0x8E5A2E), rgb(0xC08450)};
+inline constexpr Tone kOlive{rgb(0x3E4622), rgb(0x606C34), rgb(0x8E9C52)};
+inline constexpr Tone kGrenade{rgb(0x2E3A1E), rgb(0x4C5E2E), rgb(0x7A9048)};
+inline constexpr paint::Colour kLens = rgb(0x7FD8FF);
+
+// Ground, platforms, ladders.
+inline constexpr Tone kGrass{rgb(0x2F6B22), rgb(0x4F9A32), rgb(0x86CC52)};
+inline constexpr Tone kSoil{rgb(0x5A3A20), rgb(0x80552F), rgb(0xA8744A)};
+inline constexpr paint::Colour kSoilDeep = rgb(0x3F2816);
+inline constexpr Tone kPlank{rgb(0x6E4622), rgb(0xA87438), rgb(0xD8A868)};
+inline constexpr Tone kLadder{rgb(0x5E3C1C), rgb(0x9A6432), rgb(0xCC9458)};
+
+// The screen layer and the heads-up display.
+inline constexpr paint::Colour kPanel = rgb(0x12161E, 170);
+inline constexpr paint::Colour kPanelEdge = rgb(0xE8E8E8, 150);
+inline constexpr paint::Colour kTrough = rgb(0x05070A, 200);
+inline constexpr Tone kHealth{rgb(0x1E7A22), rgb(0x34B83A), rgb(0x9CF08E)};
+inline constexpr paint::Colour kFlash = rgb(0xFFF4C8);
+inline constexpr paint::Colour kButtonRing = rgb(0xF4F4F4, 210);
+inline constexpr paint::Colour kGlyph = rgb(0xFFFFFF, 235);
+inline constexpr Tone kFireButton{rgb(0x7A1410), rgb(0xD8342A), rgb(0xFF8A70)};
+inline constexpr Tone kJumpButton{rgb(0x145E1E), rgb(0x2EA83A), rgb(0x8CEB86)};
+inline constexpr Tone kThrowButton{rgb(0x7A4A08), rgb(0xE08A1E), rgb(0xFFC870)};
+inline constexpr Tone kCycleButton{rgb(0x1A3E7A), rgb(0x3A78D8), rgb(0x96C4FF)};
+inline constexpr Tone kPauseButton{rgb(0x30343C), rgb(0x5A606C), rgb(0xA0A8B4)};
+
+}  // namespace palette
