@@ -1,6 +1,7 @@
 #include "runtime/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -11,6 +12,21 @@ Letterbox Letterbox::fit(double window_w, double window_h, double w, double h) {
   l.off_x = (window_w - w * l.scale) / 2;
   l.off_y = (window_h - h * l.scale) / 2;
   return l;
+}
+
+ViewFit ViewFit::of(double view_w, double view_h) {
+  ViewFit f;
+  if (!(view_w > 0 && view_h > 0)) return f;
+  const double layer_aspect = kScreenW / kScreenH, view_aspect = view_w / view_h;
+  if (std::abs(view_aspect / layer_aspect - 1) < 0.01) {
+    f.sx = kScreenW / view_w;
+    f.sy = kScreenH / view_h;
+  } else {
+    f.sx = f.sy = std::min(kScreenW / view_w, kScreenH / view_h);
+    f.ox = (kScreenW - view_w * f.sx) / 2;
+    f.oy = (kScreenH - view_h * f.sy) / 2;
+  }
+  return f;
 }
 
 void InputState::key_down(int code) {

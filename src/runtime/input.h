@@ -37,6 +37,14 @@ struct Letterbox {
   }
 };
 
+// How a view sits on the screen layer: one of (nearly) the layer's shape
+// fills it exactly; any other is scaled to fit and centred. Renderer and
+// pointer mapping both use this, so a press lands on what is shown.
+struct ViewFit {
+  double sx = 1, sy = 1, ox = 0, oy = 0;  // layer = (room - view origin) * s + o
+  static ViewFit of(double view_w, double view_h);
+};
+
 struct TouchRect {
   uint64_t owner = 0;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // screen layer, half-open

@@ -685,8 +685,9 @@ void World::stage_input() {
   for (const auto& c : input.clicks()) {
     // Screen-layer point to room point through view 0.
     const View& v = views[0];
-    const double rx = v.enabled ? v.x + c.x * v.w / kScreenW : c.x;
-    const double ry = v.enabled ? v.y + c.y * v.h / kScreenH : c.y;
+    const ViewFit fit = ViewFit::of(v.w, v.h);
+    const double rx = v.enabled ? v.x + (c.x - fit.ox) / fit.sx : c.x;
+    const double ry = v.enabled ? v.y + (c.y - fit.oy) / fit.sy : c.y;
     const size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
       Instance* o = objects_[i].get();

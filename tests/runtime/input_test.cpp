@@ -124,3 +124,23 @@ TEST_F(InputTest, AliasesGamepadAndPointer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, PointerPressesMapThroughAViewOfAnotherShape) {
+  // A 640x480 view is fitted into the layer and centred: 4/3 scale, 53.3 pixels of bar each side.
+  test::Sim sim(test::empty_room("in_tall") + "view 0 0 0 640 480\nin_listener 200 200\n");
+  auto& w = sim.start();
+  auto* l = w.first<in_listener>();
+  const double s = 640.0 / 480.0, ox = (960 - 640 * s) / 2;
+  w.input.click(250 * s + ox, 250 * s);
+  EXPECT_EQ(frame(sim, l), (std::vector<std::string>{"click"}));
+  w.input.click(190 * s + ox, 250 * s);  // just left of the listener
+  EXPECT_TRUE(frame(sim, l).empty());
+  const rt::ViewFit f = rt::ViewFit::of(640, 427);  // the level view fills the layer
+  EXPECT_EQ(f.ox, 0);
+  EXPECT_EQ(f.sx, 1.5);
+  EXPECT_DOUBLE_EQ(f.sy * 427, 640);
+}
+
+}  // namespace
