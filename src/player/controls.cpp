@@ -79,12 +79,16 @@ void pl1::key_held(int k) {
       jump_input(-15.5, -10);
       break;
     default:
+      weapon_key_held(k);
       break;
   }
 }
 
 void pl1::button_held(int b) {
-  if (b == 1) jump_input(-12.5, -8);
+  if (b == 1)
+    jump_input(-12.5, -8);
+  else
+    weapon_button_held(b);
 }
 
 void pl1::user_event(int n) {

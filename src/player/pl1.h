@@ -69,6 +69,7 @@ class pl1 : public ::rt::Instance {
   // A blast hurts only in the collision stage in which its frame is 1.
   void on_blast(object26& blast);
 
+  void key_pressed(int key) override;
   void key_held(int key) override;
   void button_held(int button) override;
   void user_event(int n) override;
@@ -88,4 +89,26 @@ class pl1 : public ::rt::Instance {
   void set_facing_legs(::rt::SpriteId s);
   void draw_facing_right();
   void draw_facing_left();
+
+  // Weapons (weapons.cpp). The key and gamepad paths differ only in these.
+  struct FirePath {
+    int pellets;           // per shotgun shell
+    double rifle_spread;   // rifle shots leave along ax + 90 - 4 + [0, spread)
+    double grenade_speed;  // hand grenade
+    double shell_speed;    // launcher shell
+  };
+  static const FirePath kKeyPath, kPadPath;
+  void weapon_key_held(int key);
+  void weapon_button_held(int button);
+  void fire(const FirePath& path);
+  void throw_input(const FirePath& path);
+  void next_unlocked_weapon();
+  void next_weapon_pad();
+  // The shots share their bookkeeping; `count` is the weapon's own stock, or
+  // null for the pistol's endless one.
+  void begin_shot(double* count, double recoil);
+  void end_shot(::rt::SoundId sound);
+  // Shots leave 10 pixels behind the origin, at the gun's height this frame.
+  double muzzle_x() const { return dir == 180 ? x + 10 : x - 10; }
+  double muzzle_y() const { return y - 15 + ru + vspeed(); }
 };

@@ -27,6 +27,7 @@ void describe_collision_sprites() {
 
 void register_player_kinds() {
   describe_collision_sprites();
+  describe_weapon_art();
   rt::add_kind<pl1>("pl1")
       .sprite("sprite11")
       .collide(&pl1::on_ground)

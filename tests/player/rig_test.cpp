@@ -16,10 +16,13 @@ std::string at(double x, double y, const std::string& fields = "") {
   return "pl1 " + std::to_string(x) + " " + std::to_string(y) + (fields.empty() ? "" : " " + fields) + "\n";
 }
 
-// This frame's sprite calls but the terrain's: the soldier is the only other thing drawn.
+// This frame's sprite calls but the terrain's and the heads-up display's: the
+// soldier is the only other thing drawn.
 std::vector<rt::DrawCall> body(rt::World& w) {
-  static const rt::SpriteId terrain[] = {rt::sprite_id("object1"), rt::sprite_id("oneway"),
-                                         rt::sprite_id("ladder")};
+  static const rt::SpriteId terrain[] = {rt::sprite_id("object1"),     rt::sprite_id("oneway"),
+                                         rt::sprite_id("ladder"),      rt::sprite_id("hud_frame"),
+                                         rt::sprite_id("hud_weapon"),  rt::sprite_id("hud_grenade"),
+                                         rt::sprite_id("sprite82")};
   std::vector<rt::DrawCall> out;
   for (const auto& c : w.canvas.calls(rt::Layer::Room)) {
     if (c.type != rt::DrawCall::Type::Sprite) continue;
@@ -95,7 +98,7 @@ TEST(PlayerRig, EveryInputFacingRight) {
        {"body0_trunk", 0, -2, -3.25, 11.5 - 1.0 / 12, 1, 1, 1},
        {"body0_head", 0, 0.25 - 10.0 / 12 + 0.8 - 0.25 - 37.0 / 3 + 13, -7.2, 560.0 / 3 + 192, 1, 1, 1},
        {"body0_hands_R", 0, 14.25 - 280.0 / 17, -13.25, 389.25, 1, 1, 1},
-       {"flash_pistol", 0, 15 - 280.0 / 17, -14.5, 379 + 1.0 / 3, 1, 1, 1}},
+       {"flash_pistol", 1, 15 - 280.0 / 17, -14.5, 379 + 1.0 / 3, 1, 1, 1}},
       200, kStandY);
 }
 
@@ -109,7 +112,7 @@ TEST(PlayerRig, EveryInputFacingLeft) {
        {"body0_trunk", 1, 2, -4.75, 80.0 / 3 - 44.0 - 1.0 / 3, 1, 1, 1},
        {"body0_head", 1, -0.25 + 10.0 / 12 - 0.8 - 0.25 - 8.0 / 3 + 2, -8.7, 160.0 / 3 - 72, 1, 1, 1},
        {"body0_hands_L", 0, 8.25 - 80.0 / 23, -14.75, -27.25, 1, 1, 1},
-       {"flash_pistol", 0, 0.5 - 80.0 / 51, -16, -203 - 1.0 / 3, 1, 1, 1}},
+       {"flash_pistol", 1, 0.5 - 80.0 / 51, -16, -203 - 1.0 / 3, 1, 1, 1}},
       200, kStandY);
 }
 
