@@ -29,6 +29,7 @@ rt::SoundId add_sound(std::string_view name, int frames, Synth synth);
 void describe_terrain();
 void describe_body();
 void describe_screen();
+void describe_shell();
 void describe_sounds();
 
 }  // namespace assets

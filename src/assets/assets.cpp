@@ -67,6 +67,7 @@ void describe_all() {
   describe_terrain();
   describe_body();
   describe_screen();
+  describe_shell();
   describe_sounds();
 }
 

@@ -3,6 +3,7 @@
 #include "frame/boton_salto.h"
 #include "frame/camera.h"
 #include "frame/joystick.h"
+#include "frame/level_frame.h"
 #include "frame/personaje.h"
 #include "frame/shell_stubs.h"
 #include "frame/terrain.h"
@@ -17,9 +18,10 @@ void register_frame_kinds() {
   rt::add_kind<obj_GlobalJoystick>("obj_GlobalJoystick");
   rt::add_kind<obj_boton_salto>("obj_boton_salto");
   rt::add_kind<cam>("cam");
-  rt::add_kind<pausa>("pausa");
-  rt::add_kind<object37>("object37");
-  rt::add_kind<Avvia_e_mostra>("Avvia_e_mostra");
+  rt::add_kind<cammaster>("cammaster");
+  register_shell_kinds();
+  register_hud_kinds();
+  register_level_frame_kinds();
 
   rt::add_kind<obj_personaje>("obj_personaje")
       .sprite("spr_quieto")

@@ -15,6 +15,7 @@ struct Globals {
   double gspntime = 0;    // o-series spawn period, 0 stops spawning
   double health = 0;      // runtime-wide health counter
   double lives = 0;       // runtime-wide lives counter
+  double pausas = 0;      // 1 while the game is paused
 
   void fields(FieldVisitor& v) {
     v.field("character", character);
@@ -33,6 +34,7 @@ struct Globals {
     v.field("gspntime", gspntime);
     v.field("health", health);
     v.field("lives", lives);
+    v.field("pausas", pausas);
   }
 };
 
