@@ -279,9 +279,18 @@ void Renderer::background(const DrawCall& c, const Xform& t, const Area& area) {
   const double x0 = th ? c.x - std::ceil((c.x - area.x) / w) * w : c.x;
   const double y0 = tv ? c.y - std::ceil((c.y - area.y) / h) * h : c.y;
   const double x1 = th ? area.x + area.w : x0 + 1, y1 = tv ? area.y + area.h : y0 + 1;
-  for (double y = y0; y < y1; y += h)
-    for (double x = x0; x < x1; x += w)
-      sprite_at(c.sprite, 0, x + info.xorigin, y + info.yorigin, 1, 1, 0, 0xFFFFFF, c.alpha, t);
+  // Each tile is snapped to whole output pixels, ending where the next one
+  // starts, so no seam shows between tiles at fractional scales.
+  auto snap = [](double v) { return std::floor(v + 0.5); };
+  for (double y = y0; y < y1; y += h) {
+    const double top = snap(t.py(y)), bottom = snap(t.py(y + h));
+    for (double x = x0; x < x1; x += w) {
+      const double left = snap(t.px(x)), right = snap(t.px(x + w));
+      const double sx = (right - left) / (w * t.sx), sy = (bottom - top) / (h * t.sy);
+      const double rx = (left - t.ox) / t.sx + t.vx, ry = (top - t.oy) / t.sy + t.vy;
+      sprite_at(c.sprite, 0, rx + info.xorigin * sx, ry + info.yorigin * sy, sx, sy, 0, 0xFFFFFF, c.alpha, t);
+    }
+  }
 }
 
 void Renderer::text(const Canvas& canvas, const DrawCall& c, const Xform& t) {
