@@ -4,11 +4,15 @@
 #include "combat/bullets.h"
 #include "combat/danger_puff.h"
 #include "combat/explosion.h"
+#include "combat/gore.h"
 #include "combat/grenades.h"
 #include "combat/particles.h"
+#include "combat/pickups.h"
 #include "combat/probe.h"
+#include "combat/props.h"
 #include "combat/rockets.h"
 #include "combat/shell.h"
+#include "frame/level_frame.h"
 #include "frame/shell_stubs.h"
 #include "player/pl1.h"
 #include "runtime/kinds.h"
@@ -20,6 +24,38 @@ constexpr double kDepthBlood = -1;
 constexpr double kDepthSmoke = -5;
 constexpr double kDepthBlast = -10;
 constexpr const char* kUntouched = "combat_no_mask";
+
+constexpr double kDepthGore = 1;    // under the bodies and shots
+constexpr double kDepthProps = 5;   // crates, barrels, hazards
+constexpr double kDepthScenery = 20;
+
+template <class K>
+void add_gore(const char* name) {
+  rt::add_kind<K>(name).sprite(name).depth(kDepthGore).collide(&GorePiece::on_ground);
+}
+
+template <class K>
+void add_pickup(const char* name) {
+  rt::add_kind<K>(name)
+      .sprite(name)
+      .depth(kDepthProps)
+      .collide(&Pickup::on_ground)
+      .collide(&Pickup::on_oneway)
+      .collide(&Pickup::on_player);
+}
+
+// Bombs and mines: soldiers set them off too, through on_trigger, once they land.
+template <class K>
+void add_charge(const char* name) {
+  rt::add_kind<K>(name)
+      .sprite(name)
+      .depth(kDepthProps)
+      .collide(&Charge::on_ground)
+      .template collide_with<object5>(&Charge::on_trigger)
+      .template collide_with<object26>(&Charge::on_trigger)
+      .template collide_with<pl1>(&Charge::on_trigger)
+      .collide(&Charge::on_grenade);
+}
 
 template <class K>
 void add_rocket(const char* name) {
@@ -33,17 +69,26 @@ void add_rocket(const char* name) {
 void register_combat_kinds() {
   combat::describe_sprites();
 
-  rt::add_kind<object5>("object5").sprite("object5").depth(kDepthShots).collide(&object5::on_ground);
+  combat::describe_prop_sprites();
+
+  rt::add_kind<object5>("object5")
+      .sprite("object5")
+      .depth(kDepthShots)
+      .collide(&object5::on_ground)
+      .collide(&object5::on_crate<object45, object42>)
+      .collide_with<object72>(&object5::on_barrel);
   rt::add_kind<object7>("object7")
       .sprite("object7")
       .depth(kDepthShots)
       .collide(&object7::on_player<pl1, object37>)
-      .collide(&object7::on_ground);
+      .collide(&object7::on_ground)
+      .collide(&object7::on_crate<object45, object42>);
   rt::add_kind<object485>("object485")
       .sprite("object485")
       .depth(kDepthShots)
       .collide(&object485::on_player<pl1, object37>)
-      .collide(&object485::on_ground);
+      .collide(&object485::on_ground)
+      .collide(&object485::on_crate<object45, object42>);
 
   rt::add_kind<object12>("object12").sprite("object12").depth(kDepthShots).collide(&object12::on_ground);
   rt::add_kind<object80>("object80")
@@ -67,6 +112,68 @@ void register_combat_kinds() {
   rt::add_kind<object34>("object34").sprite("object34").mask(kUntouched).depth(kDepthSmoke);
   rt::add_kind<object40>("object40").sprite("object40").mask(kUntouched).depth(kDepthSmoke);
   rt::add_kind<object25>("object25").sprite("object25").depth(kDepthSmoke);
+
+  // Death bursts and gore.
+  rt::add_kind<object13>("object13");
+  add_gore<object15>("object15");
+  add_gore<object16>("object16");
+  add_gore<object17>("object17");
+  add_gore<object18>("object18");
+  add_gore<object19>("object19");
+  add_gore<object20>("object20");
+  add_gore<object21>("object21");
+  add_gore<object22>("object22");
+  add_gore<object23>("object23");
+  rt::add_kind<object24>("object24").sprite("object24").depth(kDepthGore).collide(&object24::on_ground);
+  add_gore<object54>("object54");
+  add_gore<object43>("object43");
+  add_gore<object44>("object44");
+  rt::add_kind<object91>("object91").sprite("object91").visible(false);
+
+  add_pickup<object46>("object46");
+  add_pickup<object47>("object47");
+  add_pickup<object49>("object49");
+  add_pickup<object50>("object50");
+  add_pickup<object51>("object51");
+  add_pickup<object52>("object52");
+  add_pickup<object81>("object81");
+  add_pickup<object92>("object92");
+
+  // Props and hazards.
+  rt::add_kind<object42>("object42")
+      .sprite("object42")
+      .depth(kDepthProps)
+      .collide(&object42::on_ground)
+      .collide(&object42::on_blast);
+  rt::add_kind<object45>("object45").sprite("object45").depth(kDepthShots);
+  rt::add_kind<object72>("object72")
+      .sprite("object72")
+      .depth(kDepthProps)
+      .collide(&object72::on_ground)
+      .collide(&object72::on_blast);
+  add_charge<object48>("object48");
+  add_charge<object400>("object400");
+  rt::add_kind<fuoco>("fuoco").sprite("fuoco").depth(kDepthProps).collide(&fuoco::on_player);
+  rt::add_kind<elifermo1>("elifermo1")
+      .sprite("elifermo1")
+      .depth(kDepthProps)
+      .collide_with<pl1rocket>(&elifermo1::on_hit)
+      .collide_with<object26>(&elifermo1::on_hit)
+      .collide_with<object5>(&elifermo1::on_hit);
+
+  // Decorations.
+  rt::add_kind<obj_water>("obj_water").sprite("obj_water").mask(kUntouched).depth(kDepthShots - 2);
+  rt::add_kind<neve>("neve").depth(kDepthScenery);
+  rt::add_kind<object369>("object369").sprite("object369").mask(kUntouched).depth(kDepthSmoke);
+  rt::add_kind<object371>("object371").sprite("object371").mask(kUntouched).depth(kDepthSmoke);
+  rt::add_kind<mountarotta>("mountarotta").sprite("mountarotta").depth(kDepthScenery);
+  rt::add_kind<L1>("L1").sprite("L1").mask(kUntouched).depth(kDepthScenery);
+  rt::add_kind<object77>("object77")
+      .sprite("object77")
+      .depth(kDepthScenery)
+      .collide_with<object5>(&object77::on_touch)
+      .collide_with<pl1>(&object77::on_touch);
+  rt::add_kind<object63>("object63").sprite("object63").mask(kUntouched).depth(kDepthShots);
 
   // Probes work by their masks alone.
   rt::add_kind<object10>("object10").sprite("object10").visible(false);

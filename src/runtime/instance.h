@@ -197,6 +197,7 @@ class Instance {
   uint32_t query_stamp_ = 0;
   // The grid's record of where this instance is filed.
   bool in_grid_ = false, in_big_ = false;
+  bool in_quiet_ = false;  // filed in the world's quiet grid
   int gx0_ = 0, gy0_ = 0, gx1_ = -1, gy1_ = -1;
   Box grid_box_;
   // Shape the grid box was computed from, to notice moves cheaply.

@@ -60,6 +60,32 @@ void KindTable::finalize() {
     }
     if (!all.empty()) kinds_[i].flags |= kHasCollisions;
   }
+  meets_.assign(n * n, 0);
+  for (size_t i = 0; i < n; ++i)
+    for (const auto& e : kinds_[i].all)
+      if (e.other.valid() && static_cast<size_t>(e.other.v) < n)
+        for (KindId d : kinds_[static_cast<size_t>(e.other.v)].descendants) {
+          meets_[i * n + static_cast<size_t>(d.v)] = 1;
+          meets_[static_cast<size_t>(d.v) * n + i] = 1;
+        }
+  // Quiet kinds: no handler reaches them, and theirs reach only kinds with no
+  // handlers of their own, so no other kind's collision pass need see them.
+  std::vector<uint8_t> targeted(n, 0);
+  for (size_t i = 0; i < n; ++i)
+    for (const auto& e : kinds_[i].all)
+      if (e.other.valid() && static_cast<size_t>(e.other.v) < n)
+        for (KindId d : kinds_[static_cast<size_t>(e.other.v)].descendants) targeted[static_cast<size_t>(d.v)] = 1;
+  quiet_.assign(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    if (targeted[i]) continue;
+    bool q = true;
+    for (const auto& e : kinds_[i].all)
+      if (!e.other.valid() || static_cast<size_t>(e.other.v) >= n) q = false;
+      else
+        for (KindId d : kinds_[static_cast<size_t>(e.other.v)].descendants)
+          if (kinds_[static_cast<size_t>(d.v)].flags & kHasCollisions) q = false;
+    quiet_[i] = q ? 1 : 0;
+  }
   finalized_ = true;
 }
 

@@ -66,6 +66,19 @@ class KindTable {
     const size_t a = static_cast<size_t>(k.v), b = static_cast<size_t>(ancestor.v);
     return k.valid() && ancestor.valid() && a < n_ && b < n_ && is_a_[a * n_ + b] != 0;
   }
+  // True when either kind has a collision handler for the other (or an
+  // ancestor of it): pairs of kinds that never meet skip the collision stage.
+  bool meets(KindId a, KindId b) const {
+    const size_t i = static_cast<size_t>(a.v), j = static_cast<size_t>(b.v);
+    return a.valid() && b.valid() && i < n_ && j < n_ && meets_[i * n_ + j] != 0;
+  }
+  // True for a kind that no collision handler reaches and whose own
+  // handlers reach only kinds without handlers (gore on the ground): the
+  // world files its non-solid instances apart from the collision grid.
+  bool quiet(KindId k) const {
+    const size_t i = static_cast<size_t>(k.v);
+    return k.valid() && i < n_ && i < quiet_.size() && quiet_[i] != 0;
+  }
   // Recomputes descendants, inherited collisions and the is-a table.
   void finalize();
   bool finalized() const { return finalized_; }
@@ -74,6 +87,8 @@ class KindTable {
  private:
   std::vector<KindInfo> kinds_;
   std::vector<uint8_t> is_a_;
+  std::vector<uint8_t> meets_;
+  std::vector<uint8_t> quiet_;
   size_t n_ = 0;
   bool finalized_ = false;
 };

@@ -12,6 +12,7 @@ namespace rt {
 World::World(const RoomSet& rooms, WorldConfig cfg) : rng(cfg.seed), rooms_(&rooms), cfg_(std::move(cfg)) {
   ensure_kinds();
   grid_.reset(room_w_, room_h_);
+  quiet_.reset(room_w_, room_h_);
 }
 
 World::~World() = default;
@@ -87,6 +88,7 @@ void World::destroy(Instance& o) {
   o.alive_ = false;
   if (o.active_) --live_count_[static_cast<size_t>(o.kind_.v)];
   grid_.remove(o.slot_);
+  quiet_.remove(o.slot_);
   run(&o, [&o] { o.destroy(); });
 }
 
@@ -137,6 +139,7 @@ void World::deactivate(Instance& o) {
   o.active_ = false;
   --live_count_[static_cast<size_t>(o.kind_.v)];
   grid_.remove(o.slot_);
+  quiet_.remove(o.slot_);
 }
 
 void World::activate(Instance& o) {
@@ -240,16 +243,19 @@ void World::add_effect(EffectKind kind, double x, double y, double size, uint32_
 void World::update_grid(Instance* o) {
   if (!o->alive_ || !o->active_) return;
   const SpriteId m = o->mask_sprite();
+  const bool q = !o->solid && KindTable::get().quiet(o->kind_);
   if (o->kx_ == o->x && o->ky_ == o->y && o->kmask_ == m && o->ksx_ == o->scale_x &&
-      o->ksy_ == o->scale_y && o->kangle_ == o->angle)
+      o->ksy_ == o->scale_y && o->kangle_ == o->angle && o->in_quiet_ == q)
     return;
+  if (o->in_quiet_ != q) (q ? grid_ : quiet_).remove(o->slot_);
+  o->in_quiet_ = q;
   o->kx_ = o->x;
   o->ky_ = o->y;
   o->kmask_ = m;
   o->ksx_ = o->scale_x;
   o->ksy_ = o->scale_y;
   o->kangle_ = o->angle;
-  grid_.set(o->slot_, o->box());
+  (q ? quiet_ : grid_).set(o->slot_, o->box());
 }
 
 void World::sync() {
@@ -288,11 +294,13 @@ Instance* World::instance_place(const Instance& self, double x, double y, KindId
   const Box b = self.box_at(x, y);
   Instance* best = nullptr;
   const KindTable& t = KindTable::get();
-  grid_.query(b, [&](uint32_t h) {
+  auto pick = [&](uint32_t h) {
     Instance* o = slots_[h].ptr;
     if (o == &self || !live(o) || !t.is_a(o->kind_, k)) return;
     if (!best || o->id_ < best->id_) best = o;
-  });
+  };
+  grid_.query(b, pick);
+  quiet_.query(b, pick);
   if (best) touch(best);
   return best;
 }
@@ -301,11 +309,13 @@ Instance* World::instance_position(double x, double y, KindId k) {
   sync();
   Instance* best = nullptr;
   const KindTable& t = KindTable::get();
-  grid_.query_point(x, y, [&](uint32_t h) {
+  auto pick = [&](uint32_t h) {
     Instance* o = slots_[h].ptr;
     if (!live(o) || !t.is_a(o->kind_, k)) return;
     if (!best || o->id_ < best->id_) best = o;
-  });
+  };
+  grid_.query_point(x, y, pick);
+  quiet_.query_point(x, y, pick);
   if (best) touch(best);
   return best;
 }
@@ -314,10 +324,12 @@ void World::overlapping(const Box& b, KindId k, std::vector<Instance*>& out, con
   sync();
   out.clear();
   const KindTable& t = KindTable::get();
-  grid_.query(b, [&](uint32_t h) {
+  auto pick = [&](uint32_t h) {
     Instance* o = slots_[h].ptr;
     if (o != except && live(o) && t.is_a(o->kind_, k)) out.push_back(o);
-  });
+  };
+  grid_.query(b, pick);
+  quiet_.query(b, pick);
   std::sort(out.begin(), out.end(), [](const Instance* a, const Instance* c) { return a->id_ < c->id_; });
   for (Instance* o : out) touch(o);
 }
@@ -479,6 +491,7 @@ void World::enter(const RoomDef& def) {
   room_w_ = def.width;
   room_h_ = def.height;
   grid_.reset(room_w_, room_h_);
+  quiet_.reset(room_w_, room_h_);
   const KindTable& t = KindTable::get();
   for (size_t i = 0; i < views.size(); ++i) {
     const ViewDef& vd = def.views[i];
@@ -778,7 +791,7 @@ void World::stage_collisions() {
     cands.clear();
     grid_.query(a->box(), [&](uint32_t h) {
       Instance* b = slots_[h].ptr;
-      if (b != a && live(b)) cands.push_back(b);
+      if (b != a && live(b) && t.meets(a->kind_, b->kind_)) cands.push_back(b);
     });
     if (cands.empty()) continue;
     std::sort(cands.begin(), cands.end(), [](const Instance* p, const Instance* q) { return p->id_ < q->id_; });
@@ -846,6 +859,9 @@ void World::stage_views() {
 }
 
 void World::stage_draw() {
+  // Effects asked for by draw handlers come too late for this frame's passes
+  // below the instances; they are drawn in the next frame instead of never.
+  const size_t effects_before = effects.size();
   canvas.begin_frame();
   canvas.set_layer(Layer::Room);
   for (const auto& b : backgrounds)
@@ -886,7 +902,8 @@ void World::stage_draw() {
   pass(kHasGuiDraw, &Instance::gui_draw, false);
   pass(kHasGuiDrawEnd, &Instance::gui_draw_end, false);
   canvas.set_layer(Layer::Room);
-  for (auto& e : effects) ++e.age;
+  for (size_t i = 0; i < effects.size(); ++i)
+    if (i < effects_before || effects[i].above) ++effects[i].age;
   std::erase_if(effects, [](const Effect& e) { return e.age >= e.life; });
   sync();
 }
@@ -905,6 +922,7 @@ void World::reclaim() {
   for (auto& p : objects_) {
     if (p->alive_) continue;
     grid_.remove(p->slot_);
+    quiet_.remove(p->slot_);
     input.remove_touch_rects_of(static_cast<uint64_t>(p->id_));
     Slot& s = slots_[p->slot_];
     s.ptr = nullptr;

@@ -258,6 +258,9 @@ class World {
   std::vector<std::pair<double, uint32_t>> draw_order_;
   bool kinds_dirty_ = false;
   Grid grid_;
+  // Non-solid instances of quiet kinds: only the queries by kind look here,
+  // so thousands of resting gore pieces cost the collision stage nothing.
+  Grid quiet_;
 };
 
 // ---- Instance conveniences ----
