@@ -2,6 +2,8 @@
 // tutorial hint, the heads-up display's icons and two parallax layers.
 #include <cmath>
 
+#include <utility>
+
 #include "assets/art.h"
 
 namespace assets {
@@ -196,6 +198,12 @@ void describe_shell() {
 
   add_sprite("hud_weapon", 54, 22, 0, 0, 5, paint_weapon);
   add_sprite("hud_grenade", 20, 22, 0, 0, 2, paint_grenade);
+  // The unlock pickups show what they unlock, standing on the ground.
+  constexpr std::pair<const char*, int> kUnlocks[] = {
+      {"mitras", 1}, {"fucilepompa", 2}, {"mirinolaset", 3}, {"bazooka", 4}};
+  for (const auto& [name, gun] : kUnlocks)
+    add_sprite(name, 54, 22, 27, 22, 1, [gun](int, Image& img) { paint_weapon(gun, img); });
+  add_sprite("bombas", 20, 22, 10, 22, 1, [](int, Image& img) { paint_grenade(0, img); });
   add_sprite("back_far", 640, 427, 0, 0, 1, paint_far);
   add_sprite("back_near", 640, 427, 0, 0, 1, paint_near);
 }
