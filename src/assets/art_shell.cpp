@@ -201,8 +201,10 @@ void describe_shell() {
   // The unlock pickups show what they unlock, standing on the ground.
   constexpr std::pair<const char*, int> kUnlocks[] = {
       {"mitras", 1}, {"fucilepompa", 2}, {"mirinolaset", 3}, {"bazooka", 4}};
-  for (const auto& [name, gun] : kUnlocks)
-    add_sprite(name, 54, 22, 27, 22, 1, [gun](int, Image& img) { paint_weapon(gun, img); });
+  for (const auto& u : kUnlocks) {
+    const int gun = u.second;
+    add_sprite(u.first, 54, 22, 27, 22, 1, [gun](int, Image& img) { paint_weapon(gun, img); });
+  }
   add_sprite("bombas", 20, 22, 10, 22, 1, [](int, Image& img) { paint_grenade(0, img); });
   add_sprite("back_far", 640, 427, 0, 0, 1, paint_far);
   add_sprite("back_near", 640, 427, 0, 0, 1, paint_near);
