@@ -49,17 +49,24 @@ object27* become_impact(Shot& shot);
 
 }  // namespace combat
 
-// Player bullet.
-class object5 : public Shot {
+// What every bullet does: shows itself after its head start, leaves with
+// the view and turns into an impact on the ground.
+class Bullet : public Shot {
  public:
   using Base = Shot;
-  void create() override;
   void timer(int i) override {
     if (i == 0) visible = true;
   }
   void outside_view() override { instance_destroy(); }
 
   void on_ground(object1&) { combat::become_impact(*this); }
+};
+
+// Player bullet.
+class object5 : public Bullet {
+ public:
+  using Base = Bullet;
+  void create() override;
   // Machines it cannot go through: lanciam, elicottero, jeep, ocannon, armour.
   void on_armour(rt::Instance&) { combat::become_impact(*this); }
   // An enemy soldier (object9 and every kind answering as it).
@@ -81,16 +88,10 @@ class object5 : public Shot {
 };
 
 // Enemy bullets share one design; the twin differs only in its sprites.
-class EnemyBullet : public Shot {
+class EnemyBullet : public Bullet {
  public:
-  using Base = Shot;
+  using Base = Bullet;
   void create() override;
-  void timer(int i) override {
-    if (i == 0) visible = true;
-  }
-  void outside_view() override { instance_destroy(); }
-
-  void on_ground(object1&) { combat::become_impact(*this); }
   // The player (pl1 and the kinds answering as it); Hud is the heads-up
   // display kind whose hit flash every hit raises.
   template <class Player, class Hud>

@@ -162,7 +162,8 @@ void pl1::walk(int side, double ground_step) {
   }
 }
 
-void pl1::aim_up() {
+// An upward input: asks for the ladder, climbs it, or nudges a scoped aim up.
+void pl1::reach_up() {
   ld = 1;
   set_timer(10, 5);
   if (leader == 1) {
@@ -170,6 +171,10 @@ void pl1::aim_up() {
     ld_img += 0.8;
   }
   if (leader == 0 && sniper == 1) ax += dir == 0 ? 1 : -1;
+}
+
+void pl1::aim_up() {
+  reach_up();
   if (leader == 0 && sniper == 0) {
     if (run == 0) {
       // Equality stops: an aim that misses 360 or 0 goes past and wraps.
@@ -213,13 +218,7 @@ void pl1::aim_down(double air_step) {
 }
 
 void pl1::aim_diagonal() {
-  ld = 1;
-  set_timer(10, 5);
-  if (leader == 1) {
-    y -= 5;
-    ld_img += 0.8;
-  }
-  if (leader == 0 && sniper == 1) ax += dir == 0 ? 1 : -1;
+  reach_up();
   if (leader == 0 && sniper == 0) {
     ax = dir == 0 ? 300 : 60;
     set_timer(4, 3);

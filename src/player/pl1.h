@@ -81,6 +81,7 @@ class pl1 : public ::rt::Instance {
  protected:
   // The controls, shared by keys, gamepad and stick.
   void walk(int side, double ground_step);
+  void reach_up();
   void aim_up();
   void aim_down(double air_step);
   void aim_diagonal();

@@ -16,11 +16,8 @@ using ptest::ground_room;
 using ptest::hold;
 using ptest::kGround;
 using ptest::kStandY;
+using ptest::at;
 using ptest::player;
-
-std::string at(double x, double y, const std::string& fields = "") {
-  return "pl1 " + std::to_string(x) + " " + std::to_string(y) + (fields.empty() ? "" : " " + fields) + "\n";
-}
 
 // ---- the aim return ----
 

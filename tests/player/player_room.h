@@ -27,6 +27,11 @@ inline void hold(test::Sim& sim, int key, int frames) {
   in.key_up(key);
 }
 
+// An instance line placing the soldier, with optional field assignments.
+inline std::string at(double x, double y, const std::string& fields = "") {
+  return "pl1 " + std::to_string(x) + " " + std::to_string(y) + (fields.empty() ? "" : " " + fields) + "\n";
+}
+
 inline pl1* player(test::Sim& sim) { return sim.world().first<pl1>(); }
 
 }  // namespace ptest

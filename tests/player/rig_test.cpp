@@ -10,11 +10,8 @@ namespace {
 using ptest::ground_room;
 using ptest::hold;
 using ptest::kStandY;
+using ptest::at;
 using ptest::player;
-
-std::string at(double x, double y, const std::string& fields = "") {
-  return "pl1 " + std::to_string(x) + " " + std::to_string(y) + (fields.empty() ? "" : " " + fields) + "\n";
-}
 
 // This frame's sprite calls but the terrain's and the heads-up display's: the
 // soldier is the only other thing drawn.
