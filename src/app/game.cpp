@@ -8,6 +8,8 @@
 #include "frame/select_buttons.h"
 #include "frame/title.h"
 #include "frame/unlocks.h"
+#include "machines/register.h"
+#include "oseries/register.h"
 #include "player/register.h"
 #include "rooms/level_code.h"
 #include "runtime/kinds.h"
@@ -25,6 +27,8 @@ void register_all() {
   register_title_kinds();
   register_unlock_kinds();
   register_player_kinds();
+  register_machine_kinds();
+  register_oseries_kinds();
   rooms::register_level_code();
   rt::KindTable::get().finalize();
 }

@@ -31,5 +31,6 @@ void describe_body();
 void describe_screen();
 void describe_shell();
 void describe_sounds();
+void describe_effects();  // fires, smoke, flashes and the big blast
 
 }  // namespace assets

@@ -69,6 +69,7 @@ void describe_all() {
   describe_screen();
   describe_shell();
   describe_sounds();
+  describe_effects();
 }
 
 }  // namespace assets

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/art.h"
+#include "assets/blobs.h"
 #include "combat/assets.h"
 
 namespace assets {
@@ -14,25 +15,16 @@ namespace assets {
 namespace {
 using namespace paint;
 namespace pal = palette;
-constexpr double kTau = 6.283185307179586;
+using namespace blobs;
 constexpr Colour kLine = pal::kOutline;
 
-// Fire, smoke and blood, in the house's two or three shades.
-constexpr Tone kFire{rgb(0xC8401A), rgb(0xF39A2A), rgb(0xFFE9A0)};
-constexpr Tone kSmoke{rgb(0x3A3C42), rgb(0x6A6D74), rgb(0xA4A7AE)};
-constexpr Tone kBlood{rgb(0x5E0A0E), rgb(0x9E1620), rgb(0xD8404A)};
+using pal::kFire;
+using pal::kSmoke;
+using pal::kBlood;
+using pal::kHot;
 constexpr Tone kBrass{rgb(0x7A5A1C), rgb(0xC0942E), rgb(0xF2D27A)};
 constexpr Colour kTracerPlayer = rgb(0xFFE27A);
 constexpr Colour kTracerEnemy = rgb(0xFF7A4A);
-constexpr Colour kHot = rgb(0xFFFBEA);
-
-// A soft round blob: opaque in the middle, fading to nothing at radius r.
-void glow(Image& img, Vec c, double r, Colour col, double a) {
-  fill_with(img, Circle{c, r}, [=](Vec p) {
-    const double t = std::clamp(length(p - c) / r, 0.0, 1.0);
-    return with_alpha(col, a * (1 - t * t));
-  });
-}
 
 // ---- bullets ----
 
@@ -103,35 +95,6 @@ void paint_rocket(int, Image& img) {
 
 // ---- the explosion and the impact ----
 
-// A lumpy cloud: the union of a ring of circles about a centre.
-struct Lumps {
-  std::vector<Circle> c;
-  double sd(Vec p) const {
-    double d = kFar;
-    for (const Circle& k : c) d = std::min(d, k.sd(p));
-    return d;
-  }
-  Bounds bounds() const {
-    Bounds b{kFar, kFar, -kFar, -kFar};
-    for (const Circle& k : c) {
-      const Bounds o = k.bounds();
-      b = {std::min(b.x0, o.x0), std::min(b.y0, o.y0), std::max(b.x1, o.x1), std::max(b.y1, o.y1)};
-    }
-    return b;
-  }
-};
-
-Lumps lumps(Vec c, double r, int n, uint32_t seed, double squash = 1) {
-  Lumps l;
-  l.c.push_back({c, r * 0.62});
-  for (int i = 0; i < n; ++i) {
-    const double a = kTau * i / n + 0.5 * hash01(i, 1, seed);
-    const double d = r * (0.42 + 0.14 * hash01(i, 2, seed));
-    l.c.push_back({{c.x + d * std::cos(a), c.y - d * std::sin(a) * squash}, r * (0.34 + 0.12 * hash01(i, 3, seed))});
-  }
-  return l;
-}
-
 void paint_explosion(int index, Image& img) {
   // Twelve frames: a white flash, a fireball that swells in three shades
   // under a dark rim, then smoke that swallows it, rises and thins. The
@@ -200,18 +163,6 @@ void paint_spark(int index, Image& img) {
   const double t = index / 7.0;
   fill_with(img, Capsule{{1, 1}, {7, 1}, 0.8}, Ramp{{1, 1}, {7, 1}, with_alpha(kFire.mid, 0.2 * (1 - t)),
                                                     with_alpha(kFire.light, 1 - 0.7 * t)});
-}
-
-// A cloud of a few lumps; the kind scales, turns and fades it.
-void cloud(Image& img, const Tone& tone, double a, uint32_t seed) {
-  const double s = img.width(), c = s / 2;
-  for (int i = 0; i < 5; ++i) {
-    const double ang = kTau * i / 5 + hash01(i, 1, seed);
-    const Vec q{c + s * 0.16 * std::cos(ang), c + s * 0.16 * std::sin(ang)};
-    glow(img, q, s * (0.26 + 0.06 * hash01(i, 2, seed)), tone.mid, a * 0.8);
-  }
-  glow(img, {c - s * 0.08, c - s * 0.08}, s * 0.28, tone.light, a * 0.6);
-  glow(img, {c, c}, s * 0.4, tone.dark, a * 0.35);
 }
 
 void paint_danger_puff(int index, Image& img) {

@@ -52,4 +52,10 @@ inline constexpr Tone kThrowButton{rgb(0x7A4A08), rgb(0xE08A1E), rgb(0xFFC870)};
 inline constexpr Tone kCycleButton{rgb(0x1A3E7A), rgb(0x3A78D8), rgb(0x96C4FF)};
 inline constexpr Tone kPauseButton{rgb(0x30343C), rgb(0x5A606C), rgb(0xA0A8B4)};
 
+// Fire, smoke and blood.
+inline constexpr Tone kFire{rgb(0xC8401A), rgb(0xF39A2A), rgb(0xFFE9A0)};
+inline constexpr Tone kSmoke{rgb(0x3A3C42), rgb(0x6A6D74), rgb(0xA4A7AE)};
+inline constexpr Tone kBlood{rgb(0x5E0A0E), rgb(0x9E1620), rgb(0xD8404A)};
+inline constexpr paint::Colour kHot = rgb(0xFFFBEA);  // the white heart of a flash
+
 }  // namespace palette

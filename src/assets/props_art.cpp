@@ -14,9 +14,9 @@ namespace {
 using namespace paint;
 namespace pal = palette;
 constexpr Colour kLine = pal::kOutline;
-constexpr Tone kBlood{rgb(0x5E0A0E), rgb(0x9E1620), rgb(0xD8404A)};
+using pal::kBlood;
 constexpr Tone kFlesh{rgb(0x8A3A2E), rgb(0xB85A46), rgb(0xE08A70)};
-constexpr Tone kFire{rgb(0xC8401A), rgb(0xF39A2A), rgb(0xFFE9A0)};
+using pal::kFire;
 constexpr Tone kCrate{rgb(0x6A4420), rgb(0x9C6A34), rgb(0xCFA064)};
 constexpr Tone kBarrel{rgb(0x7A1E14), rgb(0xB83A22), rgb(0xE8724A)};
 constexpr Tone kWater{rgb(0x1C4A7A), rgb(0x2E74B4), rgb(0x7AB8F0)};

@@ -5,6 +5,8 @@
 #include "combat/grenades.h"
 #include "combat/sounds.h"
 #include "frame/level_frame.h"
+#include "machines/effects.h"
+#include "oseries/blasts.h"
 #include "player/pl1.h"
 #include "runtime/kinds.h"
 #include "runtime/world.h"
@@ -21,7 +23,6 @@ void land(rt::Instance& o) {
   o.set_vspeed(0);
   if (!o.place_free(o.x, o.y)) o.y -= 1;
 }
-bool past_view_left(const rt::Instance& o) { return o.box_right() < o.world().views[0].x; }
 }  // namespace
 
 void object42::step() {
@@ -88,24 +89,20 @@ void fuoco::on_player(pl1& p) {
 }
 
 void elifermo1::step() {
-  if (past_view_left(*this)) instance_destroy();
+  if (past_view_left()) instance_destroy();
 }
 
 void elifermo1::burst() {
-  // The flash, the big blast and the standing fire are the machines' kinds;
-  // each is made once its kind is in the game.
-  auto& w = world();
-  for (std::string_view name : {"oralp", "oaexbm", "ogfire"}) {
-    const rt::KindId k = rt::KindTable::get().find(name);
-    if (k.valid()) w.create_kind(k, x, y);
-  }
+  world().create<oralp>(x, y);
+  world().create<oaexbm>(x, y);
+  world().create<ogfire>(x, y);
   instance_destroy();
 }
 
 void neve::draw() { world().add_effect(rt::EffectKind::Snow, x, y, 0, 0xFFFFFF, false); }
 
 void mountarotta::step() {
-  if (past_view_left(*this)) instance_destroy();
+  if (past_view_left()) instance_destroy();
 }
 
 void object63::create() {

@@ -175,6 +175,8 @@ class Instance {
   template <class K>
   double distance_to() const;
   void play_sound(SoundId s) const;
+  // Scrolled away: the right edge of the mask is left of view 0's left edge.
+  bool past_view_left() const;
 
  private:
   friend class World;

@@ -299,6 +299,7 @@ K* Instance::first() const {
   return world_->first<K>();
 }
 inline bool Instance::place_free(double px, double py) const { return world_->place_free(*this, px, py); }
+inline bool Instance::past_view_left() const { return box_right() < world_->views[0].x; }
 inline bool Instance::place_meeting(double px, double py, KindId k) const {
   return world_->instance_place(*this, px, py, k) != nullptr;
 }

@@ -10,6 +10,8 @@
 #include "combat/props.h"
 #include "combat/sounds.h"
 #include "frame/level_frame.h"
+#include "machines/effects.h"
+#include "oseries/blasts.h"
 #include "player/pl1.h"
 #include "stand_ins.h"
 
@@ -226,6 +228,29 @@ TEST_F(PropTest, PlayerBulletSetsOffBombsMinesAndTheHelicopterAndFliesOn) {
     EXPECT_TRUE(b->alive());
     EXPECT_EQ(count<object27>(w), 0);
   }
+}
+
+TEST_F(PropTest, TheHelicopterBurstsIntoAFlashABigBlastAndAFireWhereItStood) {
+  test::Sim sim(kGround + "elifermo1 340 448\n");
+  auto& w = sim.start();
+  sim.frames(3);
+  const double hx = w.first<elifermo1>()->x, hy = w.first<elifermo1>()->y;
+  w.create<pl1rocket>(340, 430);
+  sim.frames(1);
+  ASSERT_EQ(count<elifermo1>(w), 0);
+  ASSERT_EQ(count<oralp>(w), 1);
+  ASSERT_EQ(count<oaexbm>(w), 1);
+  ASSERT_EQ(count<ogfire>(w), 1);
+  EXPECT_EQ(count<oabmbox>(w), 1);
+  // Made in this order, the blast and the fire where the helicopter stood
+  // (the flash has gone to the view's middle in its end step).
+  EXPECT_LT(w.first<oralp>()->id(), w.first<oaexbm>()->id());
+  EXPECT_LT(w.first<oaexbm>()->id(), w.first<ogfire>()->id());
+  EXPECT_EQ(w.first<oaexbm>()->x, hx);
+  EXPECT_EQ(w.first<oaexbm>()->y, hy);
+  EXPECT_EQ(w.first<ogfire>()->x, hx);
+  EXPECT_EQ(w.first<ogfire>()->y, hy);
+  EXPECT_EQ(w.first<oralp>()->x, 320);
 }
 
 TEST_F(PropTest, EnemyGrenadesDoNotSetOffABombByTouchTheirBlastDoes) {
