@@ -30,6 +30,7 @@ void describe_terrain();
 void describe_body();
 void describe_screen();
 void describe_shell();
+void describe_backgrounds();
 void describe_sounds();
 void describe_effects();  // fires, smoke, flashes and the big blast
 

@@ -1,5 +1,5 @@
 // The shell's art: title and select buttons, the level's strips, door, key,
-// tutorial hint, the heads-up display's icons and two parallax layers.
+// tutorial hint and the heads-up display's icons.
 #include <cmath>
 
 #include <utility>
@@ -11,7 +11,6 @@ namespace assets {
 namespace {
 using namespace paint;
 namespace pal = palette;
-constexpr double kTau = 6.283185307179586;
 
 constexpr Tone kGold{rgb(0x9A6A10), rgb(0xE0A82A), rgb(0xFFE08A)};
 constexpr Tone kDoor{rgb(0x3A2A1E), rgb(0x5E4430), rgb(0x8A6A4C)};
@@ -142,40 +141,6 @@ void paint_grenade(int shell, Image& img) {
   }
 }
 
-// Far layer: a sky with pale mountains along the bottom.
-void paint_far(int, Image& img) {
-  const double w = img.width(), h = img.height();
-  fill_with(img, RoundRect{0, 0, w, h, 0}, Ramp{{0, 0}, {0, h}, rgb(0x6FA8DC), rgb(0xD6E8F2)});
-  // Past both edges, so no soft edge shows where the tiles meet.
-  std::vector<Vec> ridge{{-4, h + 4}, {-4, h * 0.55 + 22 * std::sin(1.0)}};
-  for (int i = 0; i <= 16; ++i) {
-    const double x = w * i / 16.0;
-    const double a = kTau * i / 16.0;  // whole waves, so the tiles join
-    ridge.push_back({x, h * 0.55 + 40 * std::sin(3 * a) + 22 * std::sin(a + 1)});
-  }
-  ridge.push_back({w + 4, h * 0.55 + 22 * std::sin(1.0)});
-  ridge.push_back({w + 4, h + 4});
-  fill(img, Polygon{ridge}, rgb(0x9DB4C8));
-}
-
-// Near layer: dark hills with trees, see-through above them.
-void paint_near(int, Image& img) {
-  const double w = img.width(), h = img.height();
-  std::vector<Vec> hill{{-4, h + 4}, {-4, h * 0.74}};
-  for (int i = 0; i <= 20; ++i) {
-    const double x = w * i / 20.0;
-    const double a = kTau * i / 20.0;
-    hill.push_back({x, h * 0.74 + 18 * std::sin(2 * a) + 10 * std::sin(5 * a)});
-  }
-  hill.push_back({w + 4, h * 0.74});
-  hill.push_back({w + 4, h + 4});
-  fill(img, Polygon{hill}, rgb(0x4E7A52));
-  for (int i = 0; i < 9; ++i) {
-    const double x = 30 + i * (w - 60) / 8.0, base = h * 0.8;
-    fill(img, Polygon{{{x - 14, base}, {x, base - 46}, {x + 14, base}}}, rgb(0x36603E));
-  }
-}
-
 }  // namespace
 
 void describe_shell() {
@@ -206,8 +171,6 @@ void describe_shell() {
     add_sprite(u.first, 54, 22, 27, 22, 1, [gun](int, Image& img) { paint_weapon(gun, img); });
   }
   add_sprite("bombas", 20, 22, 10, 22, 1, [](int, Image& img) { paint_grenade(0, img); });
-  add_sprite("back_far", 640, 427, 0, 0, 1, paint_far);
-  add_sprite("back_near", 640, 427, 0, 0, 1, paint_near);
 }
 
 }  // namespace assets

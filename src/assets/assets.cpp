@@ -68,6 +68,7 @@ void describe_all() {
   describe_body();
   describe_screen();
   describe_shell();
+  describe_backgrounds();
   describe_sounds();
   describe_effects();
 }
