@@ -311,3 +311,27 @@ TEST(HeadlessScreenshot, WritesThePngOfTheRequestedFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SnowPicture, TheGroundInFrontOfTheFlakesKeepsItsColours) {
+  // The same terrain with and without snow: only the flakes themselves, a
+  // few small dots, may differ over the ground.
+  auto picture = [](const char* room) {
+    sdltest::Fixture fx{room, 3};
+    rt::sdl::Offscreen shot{960, 640};
+    EXPECT_TRUE(shot.ok() && shot.draw(*fx.world)) << shot.error();
+    std::vector<uint32_t> px;
+    for (int y = 1.5 * 400; y < 640; y += 2)
+      for (int x = 0; x < 960; x += 2) px.push_back(shot.pixel(x, y));
+    return px;
+  };
+  const std::vector<uint32_t> plain = picture("sdl_terrain"), snowy = picture("sdl_snow");
+  ASSERT_EQ(plain.size(), snowy.size());
+  size_t changed = 0;
+  for (size_t i = 0; i < plain.size(); ++i)
+    if (channel_diff(plain[i], snowy[i]) > 3) ++changed;
+  EXPECT_LT(changed, plain.size() / 20) << changed << " of " << plain.size();
+}
+
+}  // namespace

@@ -434,6 +434,12 @@ void Renderer::dots(const std::vector<Dot>& d, Fx kind, bool additive, const Xfo
   set_blend(additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(q(), atlas_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
+  // Drawing geometry leaves the vertex colours on the texture's own colour
+  // and opacity: put both back, or the next sprites come out faded.
+  SDL_SetTextureColorMod(atlas_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(atlas_, 255);
+  mod_colour_ = 0xFFFFFF;
+  mod_alpha_ = 255;
 }
 
 void Renderer::effect(const DrawCall& c, const Xform& t, const Area& area, int64_t frame) {
