@@ -2,10 +2,12 @@
 // out and names only kinds the game knows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "frame/saves.h"
 #include "rooms/loader.h"
@@ -74,7 +76,9 @@ TEST(LevelRooms, EveryLevelStartsItsSoldier) {
 namespace {
 
 // A plain player: runs right, jumps at walls, gaps and keys overhead.
-// Every level must let it reach its way out.
+// Every level must let it reach its way out, alive all the way: the main
+// route is fair to a careless runner. The last level has no room after it,
+// so there reaching its exit is the goal.
 TEST(LevelRooms, EveryLevelCanBeRunThrough) {
   game::register_all();
   rt::KindTable::get().finalize();
@@ -85,13 +89,24 @@ TEST(LevelRooms, EveryLevelCanBeRunThrough) {
   const rt::KindId ground = rt::KindTable::get().find("object1");
   const rt::KindId plank = rt::KindTable::get().find("oneway");
   const rt::KindId key = rt::KindTable::get().find("chiave");
-  for (size_t i = 2; i + 1 < set.order.size(); ++i) {
+  const rt::KindId exit = rt::KindTable::get().find("object70");
+  for (size_t i = 2; i < set.order.size(); ++i) {
+    const bool last = i + 1 == set.order.size();
     rt::World w(set, cfg);
     w.start(set.order[i]);
-    int frames = 0, jump_hold = 0;
+    int frames = 0, jump_hold = 0, deaths = 0;
+    bool alive = true, exit_seen = false;
+    auto running = [&] {
+      if (!last) return w.room_name() == set.order[i];
+      if (w.count(exit) > 0) exit_seen = true;
+      return !(exit_seen && w.count(exit) == 0);
+    };
     w.input.key_down(rt::key::Right);
-    while (w.room_name() == set.order[i] && frames < 6000) {
-      if (pl1* p = w.first<pl1>()) {
+    while (running() && frames < 6000) {
+      pl1* p = w.first<pl1>();
+      if (alive && !p) ++deaths;
+      alive = p != nullptr;
+      if (p) {
         const bool wall = !p->place_free(p->x + 14, p->y - 2);
         const bool gap = !w.collision_rectangle(p->x + 20, p->y + 30, p->x + 44, p->y + 60, ground) &&
                          !w.collision_rectangle(p->x + 20, p->y + 30, p->x + 44, p->y + 60, plank);
@@ -106,10 +121,84 @@ TEST(LevelRooms, EveryLevelCanBeRunThrough) {
       ++frames;
     }
     const pl1* p = w.first<pl1>();
-    EXPECT_EQ(w.room_name(), set.order[i + 1])
-        << set.order[i] << " not left in " << frames << " frames; player at " << (p ? p->x : -1) << ", "
-        << w.count(key) << " keys left, " << w.count(rt::KindTable::get().find("pausa")) - 1 << " deaths";
+    if (last)
+      EXPECT_TRUE(exit_seen && w.count(exit) == 0)
+          << set.order[i] << ": exit not reached in " << frames << " frames; player at " << (p ? p->x : -1);
+    else
+      EXPECT_EQ(w.room_name(), set.order[i + 1])
+          << set.order[i] << " not left in " << frames << " frames; player at " << (p ? p->x : -1) << ", "
+          << w.count(key) << " keys left, " << w.count(rt::KindTable::get().find("pausa")) - 1 << " deaths";
+    EXPECT_EQ(deaths, 0) << set.order[i] << ": the runner died on the main route";
   }
+}
+
+// Checkpoints stand on the ground, so a respawn never drops the soldier into
+// a pit, and none of the way from the start past them to the exit is left
+// without one for long.
+TEST(LevelRooms, CheckpointsStandOnGroundAndComeOften) {
+  game::register_all();
+  rt::KindTable::get().finalize();
+  const rt::RoomSet set = rooms::load_room_set(game::data_dir() + "/rooms");
+  rt::WorldConfig cfg;
+  cfg.save_dir = (std::filesystem::temp_directory_path() / ("level-cp-" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(cfg.save_dir);
+  const rt::KindId ground = rt::KindTable::get().find("object1");
+  for (size_t i = 2; i < set.order.size(); ++i) {
+    const rt::RoomDef* room = set.find(set.order[i]);
+    ASSERT_NE(room, nullptr);
+    std::vector<double> marks;
+    double start = 0;
+    for (const auto& inst : room->instances) {
+      if (inst.kind == "object69") marks.push_back(inst.x);
+      if (inst.kind == "formapersonaggi") start = inst.x;
+      if (inst.kind == "object70" || inst.kind == "porta") marks.push_back(inst.x);
+    }
+    marks.push_back(start);
+    std::sort(marks.begin(), marks.end());
+    for (size_t k = 1; k < marks.size(); ++k)
+      EXPECT_LE(marks[k] - marks[k - 1], 2000) << room->name << ": no checkpoint between " << marks[k - 1] << " and "
+                                                << marks[k];
+
+    rt::World w(set, cfg);
+    w.start(room->name);
+    for (const auto& inst : room->instances) {
+      if (inst.kind != "object69") continue;
+      EXPECT_NE(w.collision_rectangle(inst.x - 4, inst.y + 1, inst.x + 4, inst.y + 4, ground), nullptr)
+          << room->name << ": checkpoint at " << inst.x << " is not on the ground";
+      EXPECT_EQ(w.collision_rectangle(inst.x - 4, inst.y - 40, inst.x + 4, inst.y - 1, ground), nullptr)
+          << room->name << ": checkpoint at " << inst.x << " is buried";
+    }
+  }
+}
+
+// The first level teaches: the jump prompt, the reset past the jump, the hint,
+// the fire prompt and the barrel to shoot are all there.
+TEST(LevelRooms, TheFirstLevelKeepsItsTutorial) {
+  game::register_all();
+  const rt::RoomSet set = rooms::load_room_set(game::data_dir() + "/rooms");
+  const rt::RoomDef* room = set.find("begining");
+  ASSERT_NE(room, nullptr);
+  std::multiset<std::string> kinds;
+  for (const auto& inst : room->instances) kinds.insert(inst.kind);
+  for (const char* k : {"jumpa", "reset", "object503", "object504", "firesa", "object72"})
+    EXPECT_GE(kinds.count(k), 1u) << k;
+}
+
+// Doors with keys close at least four levels, and each door level has both.
+TEST(LevelRooms, DoorsWithKeysCloseSeveralLevels) {
+  game::register_all();
+  const rt::RoomSet set = rooms::load_room_set(game::data_dir() + "/rooms");
+  int doors = 0;
+  for (size_t i = 2; i < set.order.size(); ++i) {
+    const rt::RoomDef* room = set.find(set.order[i]);
+    ASSERT_NE(room, nullptr);
+    std::multiset<std::string> kinds;
+    for (const auto& inst : room->instances) kinds.insert(inst.kind);
+    if (kinds.count("porta") == 0) continue;
+    ++doors;
+    EXPECT_GE(kinds.count("chiave"), 1u) << room->name << ": a door with no key";
+  }
+  EXPECT_GE(doors, 4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game.h"
@@ -27,6 +28,24 @@ TEST(LevelUnlocks, WeaponsUnlockInOrderThroughTheLevels) {
   }
   EXPECT_EQ(met, order);
   EXPECT_TRUE(grenades);
+}
+
+// Each unlock lies in the level that hands it out.
+TEST(LevelUnlocks, EachUnlockLiesInItsLevel) {
+  game::register_all();
+  const rt::RoomSet set = rooms::load_room_set(game::data_dir() + "/rooms");
+  const std::vector<std::pair<std::string, std::string>> where = {{"mitras", "begining2"},
+                                                                  {"bombas", "begining3"},
+                                                                  {"fucilepompa", "forest1"},
+                                                                  {"mirinolaset", "desolation2"},
+                                                                  {"bazooka", "city2_1"}};
+  for (const auto& [kind, level] : where) {
+    const rt::RoomDef* r = set.find(level);
+    ASSERT_NE(r, nullptr) << level;
+    int n = 0;
+    for (const auto& i : r->instances) n += i.kind == kind;
+    EXPECT_EQ(n, 1) << kind << " in " << level;
+  }
 }
 
 }  // namespace
