@@ -10,6 +10,7 @@
 #include "frame/unlocks.h"
 #include "machines/register.h"
 #include "oseries/register.h"
+#include "soldiers/register.h"
 #include "player/register.h"
 #include "rooms/level_code.h"
 #include "runtime/kinds.h"
@@ -29,6 +30,7 @@ void register_all() {
   register_player_kinds();
   register_machine_kinds();
   register_oseries_kinds();
+  register_soldier_kinds();
   rooms::register_level_code();
   rt::KindTable::get().finalize();
 }

@@ -33,5 +33,6 @@ void describe_shell();
 void describe_backgrounds();
 void describe_sounds();
 void describe_effects();  // fires, smoke, flashes and the big blast
+void describe_soldier_art();  // the enemy soldiers' part sprites
 
 }  // namespace assets

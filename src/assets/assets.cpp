@@ -71,6 +71,7 @@ void describe_all() {
   describe_backgrounds();
   describe_sounds();
   describe_effects();
+  describe_soldier_art();
 }
 
 }  // namespace assets

@@ -58,4 +58,15 @@ inline constexpr Tone kSmoke{rgb(0x3A3C42), rgb(0x6A6D74), rgb(0xA4A7AE)};
 inline constexpr Tone kBlood{rgb(0x5E0A0E), rgb(0x9E1620), rgb(0xD8404A)};
 inline constexpr paint::Colour kHot = rgb(0xFFFBEA);  // the white heart of a flash
 
+// The enemy soldiers: grey-green uniform and olive webbing, dark helmet,
+// beret and boots, a darker skin than the hero's.
+inline constexpr Tone kEnemySkin{rgb(0x6A3F22), rgb(0x9A6240), rgb(0xC48B60)};
+inline constexpr Tone kUniform{rgb(0x3F4632), rgb(0x5F6A4A), rgb(0x8A9670)};
+inline constexpr Tone kWebbing{rgb(0x3A3522), rgb(0x5A5236), rgb(0x807654)};
+inline constexpr Tone kUniformTrousers{rgb(0x343A2A), rgb(0x4E5640), rgb(0x6E785C)};
+inline constexpr Tone kEnemyBoots{rgb(0x121214), rgb(0x222226), rgb(0x3A3A40)};
+inline constexpr Tone kHelmet{rgb(0x23291C), rgb(0x38422C), rgb(0x5A6846)};
+inline constexpr Tone kBeret{rgb(0x141418), rgb(0x26262E), rgb(0x44444E)};
+inline constexpr paint::Colour kBrass = rgb(0xA08C50);
+
 }  // namespace palette

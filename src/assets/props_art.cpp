@@ -186,7 +186,9 @@ void describe_props_art() {
       {"object23", 6, 10, 3, 5, 2, chunk(4, 8, 2)},
       {"object24", 16, 6, 8, 3, 2, chunk(14, 4, 1)},
       {"object54", 16, 6, 8, 3, 2, chunk(14, 4, 1)},
-      {"object91", 32, 32, 16, 16, 20, paint_none},  // an area: never shown
+      {"object56", 16, 6, 8, 3, 2, chunk(14, 4, 1)},
+      {"object90", 32, 32, 16, 16, 20, paint_none},  // areas: never shown
+      {"object91", 32, 32, 16, 16, 20, paint_none},
       // Pickups: origin at the middle of the box.
       {"object46", 20, 16, 10, 8, 1, [](int, Image& img) { paint_medkit(0, img); }},
       {"object47", 20, 16, 10, 8, 1, [](int, Image& img) { paint_medkit(1, img); }},

@@ -34,8 +34,9 @@ void GorePiece::outside_room() {
 }
 
 void object15::create() {
-  GorePiece::create();
   auto& w = world();
+  if (aura_first()) w.create<object91>(x, y);
+  GorePiece::create();
   w.create<object16>(x, y);
   w.create<object17>(x, y);
   w.create<object18>(x, y);
@@ -49,16 +50,18 @@ void object15::create() {
   w.create<object19>(x, y);
   for (int i = 0; i < 3; ++i) w.create<object34>(x, y);
   play_sound(rt::sound_id("sound9"));
-  w.create<object91>(x, y);
+  if (!aura_first()) w.create<object91>(x, y);
 }
 
-void object13::create() {
+void object13::make_gore() { world().create<object15>(x, y); }
+
+void DeathBurst::create() {
   auto& w = world();
   for (int i = 0; i < 8; ++i) {
     const double s = i < 5 ? 5 + random(16) : 2 + random(3);
     w.create_moving<object11>(x, y - 20, s, random(360));
   }
-  w.create<object15>(x, y);
+  make_gore();
   instance_destroy();
   // Between the player's death and its return nothing drops.
   if (pl1* p = w.first<pl1>()) {

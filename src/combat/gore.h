@@ -71,6 +71,8 @@ class object23 : public GoreKind<kPiece18> {};
 class object43 : public GoreKind<kDebris> {};
 class object44 : public GoreKind<kDebris> {};
 class object54 : public GoreKind<kDrop54> {};
+// The shotgunners' dropped piece: thrown up like the pistol soldiers' and kept.
+class object56 : public GoreKind<kDrop54> {};
 
 // The piece that goes: gone on its second frame of ground contact.
 class object24 : public GoreKind<kDrop24> {
@@ -98,13 +100,28 @@ class object15 : public GoreKind<kBurst> {
  public:
   using Base = GoreKind<kBurst>;
   void create() override;
+
+ protected:
+  virtual bool aura_first() const { return false; }
 };
 
-// Death burst: blood, the gore burst and maybe a health pickup, then gone.
-class object13 : public rt::Instance {
+// Death burst: blood, its gore burst and maybe a health pickup, then gone.
+class DeathBurst : public rt::Instance {
  public:
   using Base = rt::Instance;
   void create() override;
+
+ protected:
+  virtual void make_gore() = 0;
+};
+
+// Every soldier's but the medic's and the heavies'.
+class object13 : public DeathBurst {
+ public:
+  using Base = DeathBurst;
+
+ protected:
+  void make_gore() override;
 };
 
 // Alert aura: wakes every soldier it touches (their handler), for one run of
@@ -117,6 +134,11 @@ class object91 : public rt::Instance {
     angle = 0;
   }
   void animation_end() override { instance_destroy(); }
+  // Every soldier that touches it while it lasts joins the fight.
+  template <class Soldier>
+  void on_soldier(Soldier& s) {
+    s.pur = 1;
+  }
 };
 
 namespace combat {

@@ -16,6 +16,7 @@
 #include "frame/shell_stubs.h"
 #include "player/pl1.h"
 #include "runtime/kinds.h"
+#include "soldiers/soldier.h"
 
 namespace {
 // Drawn back to front: higher depth first.
@@ -44,7 +45,7 @@ void add_pickup(const char* name) {
       .collide(&Pickup::on_player);
 }
 
-// Bombs and mines: soldiers set them off too, through on_trigger, once they land.
+// Bombs and mines: what touches them sets them off.
 template <class K>
 void add_charge(const char* name) {
   rt::add_kind<K>(name)
@@ -54,12 +55,17 @@ void add_charge(const char* name) {
       .template collide_with<object5>(&Charge::on_trigger)
       .template collide_with<object26>(&Charge::on_trigger)
       .template collide_with<pl1>(&Charge::on_trigger)
+      .template collide_with<object9>(&Charge::on_trigger)
       .collide(&Charge::on_grenade);
 }
 
 template <class K>
 void add_rocket(const char* name) {
-  rt::add_kind<K>(name).sprite("object494").depth(kDepthShots).collide(&K::on_ground);
+  rt::add_kind<K>(name)
+      .sprite("object494")
+      .depth(kDepthShots)
+      .collide(&K::on_ground)
+      .collide(&K::template on_body<object9>);
 }
 }  // namespace
 
@@ -75,6 +81,7 @@ void register_combat_kinds() {
       .sprite("object5")
       .depth(kDepthShots)
       .collide(&object5::on_ground)
+      .collide(&object5::on_soldier<object9>)
       .collide(&object5::on_crate<object45, object42>)
       .collide_with<object72>(&object5::on_barrel);
   rt::add_kind<object7>("object7")
@@ -90,13 +97,21 @@ void register_combat_kinds() {
       .collide(&object485::on_ground)
       .collide(&object485::on_crate<object45, object42>);
 
-  rt::add_kind<object12>("object12").sprite("object12").depth(kDepthShots).collide(&object12::on_ground);
+  rt::add_kind<object12>("object12")
+      .sprite("object12")
+      .depth(kDepthShots)
+      .collide(&object12::on_ground)
+      .collide(&object12::on_soldier<object9>);
   rt::add_kind<object80>("object80")
       .sprite("object80")
       .depth(kDepthShots)
       .collide(&object80::on_ground)
       .collide(&object80::on_player<pl1>);
-  rt::add_kind<object38>("object38").sprite("object38").depth(kDepthShots).collide(&object38::on_ground);
+  rt::add_kind<object38>("object38")
+      .sprite("object38")
+      .depth(kDepthShots)
+      .collide(&object38::on_ground)
+      .collide(&object38::on_soldier<object9>);
   add_rocket<object494>("object494");
   add_rocket<pl1rocket>("pl1rocket");
   add_rocket<pl3rocket>("pl3rocket");
@@ -126,9 +141,10 @@ void register_combat_kinds() {
   add_gore<object23>("object23");
   rt::add_kind<object24>("object24").sprite("object24").depth(kDepthGore).collide(&object24::on_ground);
   add_gore<object54>("object54");
+  add_gore<object56>("object56");
   add_gore<object43>("object43");
   add_gore<object44>("object44");
-  rt::add_kind<object91>("object91").sprite("object91").visible(false);
+  rt::add_kind<object91>("object91").sprite("object91").visible(false).collide(&object91::on_soldier<object9>);
 
   add_pickup<object46>("object46");
   add_pickup<object47>("object47");

@@ -12,6 +12,7 @@
 #include "frame/shell_stubs.h"
 #include "frame/terrain.h"
 #include "player/corpse.h"
+#include "player/poses.h"
 #include "runtime/world.h"
 
 namespace {
@@ -242,54 +243,15 @@ void pl1::step() {
     if (vspeed() > 50) set_vspeed(50);
   }
 
-  if (ty < 7) rt = ty / 4;
-  if (ty > 7) rt = -(ty - 9) / 4;
-  if (run == 0) ty = 0;
-  if (run == 1) {
-    ty += 1;
-    if (ty == 14) ty = 0;
-  }
-
-  const double side_img = dir == 0 ? 0 : 1;
-  if (jump == 0 && run == 0) img_legs = side_img;
-  if (jump == 1) img_legs = side_img;
-  if (crawl == 1) img_legs = side_img;
-  if (run != 0 && jump == 0) img_legs += 1;
-
-  ::rt::SpriteId legs = dir == 0 ? legs_R : legs_L;
-  if (crawl == 0) {
-    if (jump == 0 && run == 0) legs = legs_idle;
-    if (run != 0 && jump == 0) legs = dir == 0 ? legs_run_R : legs_run_L;
-    if (jump == 1) legs = legs_jump;
-  } else {
-    legs = crawl_a;
-  }
-  if (dir == 0)
-    legs_R = legs;
-  else if (dir == 180)
-    legs_L = legs;
+  poses::run_bob_and_legs(*this);
 
   if (ax > 360) ax = 1;
   if (ax < 0) ax = 360;
   if (ax > 0 && ax < 180) dir = 180;
   if (ax > 180) dir = 0;
 
-  // The gun lowers while the aim rests exactly level.
-  if (sight == 0 && ((dir == 0 && ax == 270) || (dir == 180 && ax == 90))) {
-    if (idle < 35) idle += 8.75;
-    idle_tim = 2;
-  }
-  idle_tim -= 1;
-  tim -= 1;
-  if (idle > 0 && idle_tim < 0) idle -= 8.75;
-
-  ru = crawl == 1 ? 14 : 0;
-  if (sight == 1) {
-    jump_ry = 0;
-  } else {
-    if (vspeed() < 0 && jump_ry < 24) jump_ry += 4;
-    if (vspeed() > 0 && jump_ry > 0) jump_ry -= 4;
-  }
+  poses::gun_droop(*this);
+  poses::crouch_drop_and_jump_tilt(*this);
 
   // The death test comes before the reset: damage of 100 or more between two
   // steps kills even while invulnerable.

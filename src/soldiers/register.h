@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the enemy soldiers and their markers.
+void register_soldier_kinds();
