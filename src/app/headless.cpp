@@ -27,7 +27,7 @@ const char* usage() {
          "  --save-dir DIR        where the save files live\n"
          "  --dump FILE           headless: write the final state as JSON (- for stdout)\n"
          "  --screenshot FILE.png --at FRAME   headless: save a picture of a frame\n"
-         "  --data DIR            the game's data folder\n"
+         "  --data DIR            the folder of room files (data/rooms)\n"
          "  --fullscreen, --scale K, --mute    window options\n"
          "  --help                this text\n";
 }

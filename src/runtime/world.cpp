@@ -806,8 +806,8 @@ void World::stage_collisions() {
         for (const auto& e : t.info(b->kind_).all)
           if (t.is_a(a->kind_, e.other)) theirs.push_back(&e);
       if (mine.empty() && theirs.empty()) continue;
-      sync();
-      if (!a->box().overlaps(b->box())) continue;  // an earlier handler moved one of them
+      // Boxes, not the grid: an earlier handler may have moved either.
+      if (!a->box().overlaps(b->box())) continue;
       if (b->flags_ & kHasCollisions) {
         const uint64_t lo = std::min(a->slot_, b->slot_), hi = std::max(a->slot_, b->slot_);
         if (!pairs_done_.insert((lo << 32) | hi).second) continue;
