@@ -784,6 +784,8 @@ void World::stage_collisions() {
   auto& mine = mine_;
   auto& theirs = theirs_;
   const size_t n = objects_.size();
+  // What handlers create here takes part from the next stage on.
+  const int64_t made_here = next_id_;
   for (size_t i = 0; i < n; ++i) {
     Instance* a = objects_[i].get();
     if (!(a->flags_ & kHasCollisions) || !live(a)) continue;
@@ -791,7 +793,7 @@ void World::stage_collisions() {
     cands.clear();
     grid_.query(a->box(), [&](uint32_t h) {
       Instance* b = slots_[h].ptr;
-      if (b != a && live(b) && t.meets(a->kind_, b->kind_)) cands.push_back(b);
+      if (b != a && live(b) && b->id_ < made_here && t.meets(a->kind_, b->kind_)) cands.push_back(b);
     });
     if (cands.empty()) continue;
     std::sort(cands.begin(), cands.end(), [](const Instance* p, const Instance* q) { return p->id_ < q->id_; });

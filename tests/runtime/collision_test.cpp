@@ -39,6 +39,17 @@ class co_reactor : public co_target {  // answers as co_target and has its own h
   using Base = co_target;
   void on_hitter(co_hitter& h) { g_hits.push_back(tag(*this) + "<" + tag(h)); }
 };
+// Drops a target at itself when it meets the first one.
+class co_dropper : public rt::Instance {
+ public:
+  using Base = rt::Instance;
+  void on_target(co_target& t) {
+    g_hits.push_back(tag(*this) + ">" + tag(t));
+    if (!dropped) world().create<co_target>(x, y);
+    dropped = true;
+  }
+  bool dropped = false;
+};
 class co_solid : public rt::Instance {
  public:
   using Base = rt::Instance;
@@ -58,6 +69,7 @@ void register_kinds() {
   rt::add_kind<co_hitter_child, co_hitter>("co_hitter_child").sprite("co_box");
   rt::add_kind<co_reactor, co_target>("co_reactor").sprite("co_box").collide(&co_reactor::on_hitter);
   rt::add_kind<co_solid>("co_solid").sprite("co_box").solid();
+  rt::add_kind<co_dropper>("co_dropper").sprite("co_box").collide(&co_dropper::on_target);
   rt::add_kind<co_mover>("co_mover").sprite("co_box").collide(&co_mover::on_solid);
 }
 
@@ -112,6 +124,21 @@ TEST_F(CollisionTest, DestroyedInstanceJoinsNoLaterPairButItsPartnerStillAnswers
   // for that pair still runs, and the hitter meets the plain target no more.
   EXPECT_EQ(g_hits, (std::vector<std::string>{"co_hitter#1>co_reactor#2", "co_reactor#2<co_hitter#1"}));
   EXPECT_EQ(w.count<co_hitter>(), 0);
+}
+
+TEST_F(CollisionTest, WhatAHandlerCreatesJoinsNoPairBeforeTheNextFrame) {
+  // Two droppers on one target: each drops a target of its own, which
+  // neither dropper meets in this frame's collisions.
+  test::Sim sim(test::empty_room() + "co_dropper 0 0\nco_dropper 1 1\nco_target 2 2\n");
+  sim.start();
+  g_hits.clear();
+  sim.frames(1);
+  EXPECT_EQ(g_hits, (std::vector<std::string>{"co_dropper#1>co_target#3", "co_dropper#2>co_target#3"}));
+  g_hits.clear();
+  sim.frames(1);
+  EXPECT_EQ(g_hits, (std::vector<std::string>{"co_dropper#1>co_target#3", "co_dropper#1>co_target#4",
+                                               "co_dropper#1>co_target#5", "co_dropper#2>co_target#3",
+                                               "co_dropper#2>co_target#4", "co_dropper#2>co_target#5"}));
 }
 
 TEST_F(CollisionTest, SolidPutsTheMoverBackBeforeItsHandler) {
