@@ -69,4 +69,22 @@ inline constexpr Tone kHelmet{rgb(0x23291C), rgb(0x38422C), rgb(0x5A6846)};
 inline constexpr Tone kBeret{rgb(0x141418), rgb(0x26262E), rgb(0x44444E)};
 inline constexpr paint::Colour kBrass = rgb(0xA08C50);
 
+// The enemy kinds' own looks: the light shirt of the pistol men, the dark
+// fatigues of the shotgunners, the heavies' armour and visors, the grey
+// urban camouflage of the men at their posts, the officer's red and the
+// medic's white and green.
+inline constexpr Tone kSand{rgb(0x7A6A46), rgb(0xA8956A), rgb(0xD2C096)};
+inline constexpr Tone kFatigue{rgb(0x23281C), rgb(0x363E2C), rgb(0x545E44)};
+inline constexpr Tone kBandana{rgb(0x16171B), rgb(0x2C2E35), rgb(0x4A4D57)};
+inline constexpr Tone kArmour{rgb(0x2E343C), rgb(0x505864), rgb(0x84909E)};
+inline constexpr Tone kVisor{rgb(0x174256), rgb(0x2C7898), rgb(0x9CE6FF)};
+inline constexpr Tone kUrban{rgb(0x4A4E55), rgb(0x74797F), rgb(0xA2A7AE)};
+inline constexpr paint::Colour kUrbanBlot = rgb(0x34373C);
+inline constexpr paint::Colour kUrbanFleck = rgb(0xC4C8CE);
+inline constexpr Tone kMaroon{rgb(0x4A1016), rgb(0x7A1E26), rgb(0xAA3A40)};
+inline constexpr Tone kLeather{rgb(0x3E2614), rgb(0x63401F), rgb(0x8C6035)};
+inline constexpr Tone kMedicWhite{rgb(0x9EA8A4), rgb(0xDCE2DE), rgb(0xFFFFFF)};
+inline constexpr Tone kMedicGreen{rgb(0x3A5A46), rgb(0x5A8668), rgb(0x8CB898)};
+inline constexpr paint::Colour kCross = rgb(0xD8262A);
+
 }  // namespace palette

@@ -9,8 +9,10 @@
 #include "runtime/catalogue.h"
 #include "runtime/kinds.h"
 #include "soldiers/auras.h"
+#include "soldiers/medic.h"
 #include "soldiers/members.h"
 #include "soldiers/soldier.h"
+#include "soldiers/spawners.h"
 
 namespace {
 constexpr double kDepthSoldiers = -1;  // beside the player, in front of the props
@@ -51,4 +53,7 @@ void register_soldier_kinds() {
   rt::add_kind<object88>("object88").sprite("object15").depth(kDepthGore).collide(&GorePiece::on_ground);
   rt::add_kind<object85>("object85");
   rt::add_kind<object87>("object87");
+
+  register_spawner_kinds();
+  register_medic_kinds();
 }
