@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -75,11 +76,16 @@ TEST(LevelRooms, EveryLevelStartsItsSoldier) {
 
 namespace {
 
-// A plain player: runs right, jumps at walls, gaps and keys overhead.
-// Every level must let it reach its way out, alive all the way: the main
-// route is fair to a careless runner. The last level has no room after it,
-// so there reaching its exit is the goal.
+// A plain player: runs right, jumps at walls, gaps and keys overhead, and
+// keeps the fire key down, shooting ahead as it goes. The levels now fight
+// back, so it may fall a few times; each death sends it back to the last
+// checkpoint and the soldiers it killed stay dead. A level it cannot leave
+// within the frame budget, or where it dies more than a few times, is unfair
+// or broken. The last level has no room after it, so there reaching its exit
+// is the goal.
 TEST(LevelRooms, EveryLevelCanBeRunThrough) {
+  constexpr int kFrameBudget = 12000;
+  constexpr int kMostDeaths = 3;
   game::register_all();
   rt::KindTable::get().finalize();
   const rt::RoomSet set = rooms::load_room_set(game::data_dir() + "/rooms");
@@ -102,7 +108,7 @@ TEST(LevelRooms, EveryLevelCanBeRunThrough) {
       return !(exit_seen && w.count(exit) == 0);
     };
     w.input.key_down(rt::key::Right);
-    while (running() && frames < 6000) {
+    while (running() && frames < kFrameBudget) {
       pl1* p = w.first<pl1>();
       if (alive && !p) ++deaths;
       alive = p != nullptr;
@@ -117,18 +123,66 @@ TEST(LevelRooms, EveryLevelCanBeRunThrough) {
         w.input.key_down(rt::key::Space);
         if (--jump_hold == 0) w.input.key_up(rt::key::Space);
       }
+      // The fire key stays down; the pistol shoots once per press, so it is
+      // let go for one frame in four.
+      if (frames % 4 == 3)
+        w.input.key_up(rt::key::letter('Z'));
+      else
+        w.input.key_down(rt::key::letter('Z'));
       w.step_frame();
       ++frames;
     }
     const pl1* p = w.first<pl1>();
+    RecordProperty(set.order[i], std::to_string(frames) + " frames, " + std::to_string(deaths) + " deaths");
     if (last)
       EXPECT_TRUE(exit_seen && w.count(exit) == 0)
           << set.order[i] << ": exit not reached in " << frames << " frames; player at " << (p ? p->x : -1);
     else
       EXPECT_EQ(w.room_name(), set.order[i + 1])
           << set.order[i] << " not left in " << frames << " frames; player at " << (p ? p->x : -1) << ", "
-          << w.count(key) << " keys left, " << w.count(rt::KindTable::get().find("pausa")) - 1 << " deaths";
-    EXPECT_EQ(deaths, 0) << set.order[i] << ": the runner died on the main route";
+          << w.count(key) << " keys left, " << deaths << " deaths";
+    EXPECT_LE(deaths, kMostDeaths) << set.order[i] << ": the runner died " << deaths << " times";
+  }
+}
+
+// Soldiers hold the levels from the second on, but none waits at the start,
+// where the player needs a moment, nor on top of a checkpoint, where a
+// respawned player would be shot before it can move. Spawners and spawn
+// triggers count where their soldiers appear.
+TEST(LevelRooms, SoldiersHoldTheLevelsButNotTheirStartsOrCheckpoints) {
+  game::register_all();
+  rt::KindTable::get().finalize();
+  const rt::RoomSet set = rooms::load_room_set(game::data_dir() + "/rooms");
+  const rt::KindId soldier = rt::KindTable::get().find("object9");
+  const std::set<std::string> markers = {"creanemici", "creanemici1", "creanemici2", "creanemici3", "e1_f53",
+                                         "e1_b53",     "e2_f9",       "e2_b9",       "e3_f55",      "e3_b55"};
+  const auto is_soldier = [&](const std::string& kind) {
+    const rt::KindId k = rt::KindTable::get().find(kind);
+    return k.valid() && rt::KindTable::get().is_a(k, soldier);
+  };
+  for (size_t i = 2; i < set.order.size(); ++i) {
+    const rt::RoomDef* room = set.find(set.order[i]);
+    ASSERT_NE(room, nullptr);
+    double start = 0;
+    std::vector<double> checkpoints;
+    for (const auto& inst : room->instances) {
+      if (inst.kind == "formapersonaggi") start = inst.x;
+      if (inst.kind == "object69") checkpoints.push_back(inst.x);
+    }
+    int soldiers = 0;
+    for (const auto& inst : room->instances) {
+      const bool marker = markers.count(inst.kind) > 0;
+      if (!marker && !is_soldier(inst.kind)) continue;
+      if (!marker) ++soldiers;
+      EXPECT_GE(std::abs(inst.x - start), 600) << room->name << ": " << inst.kind << " at " << inst.x
+                                               << " is too near the start at " << start;
+      for (double c : checkpoints)
+        EXPECT_GE(std::abs(inst.x - c), 150) << room->name << ": " << inst.kind << " at " << inst.x
+                                             << " is too near the checkpoint at " << c;
+    }
+    if (set.order[i] != "begining") {
+      EXPECT_GE(soldiers, 1) << room->name << " has no enemy soldier";
+    }
   }
 }
 
