@@ -17,6 +17,12 @@
 namespace {
 constexpr double kDepthSoldiers = -1;  // beside the player, in front of the props
 constexpr double kDepthGore = 1;
+
+// The members take the rifleman's handlers through the kind table.
+template <class K>
+void add_member(const char* name) {
+  rt::add_kind<K, object9>(name).sprite("sprite11").depth(kDepthSoldiers);
+}
 }  // namespace
 
 void register_soldier_kinds() {
@@ -33,19 +39,19 @@ void register_soldier_kinds() {
       .collide(&object9::on_ground)
       .collide(&object9::on_player)
       .collide(&object9::on_jumpmark);
-  rt::add_kind<object53, object9>("object53");
-  rt::add_kind<object441, object9>("object441");
-  rt::add_kind<object55, object9>("object55");
-  rt::add_kind<object89, object9>("object89");
-  rt::add_kind<object483, object9>("object483");
-  rt::add_kind<object440, object9>("object440");
-  rt::add_kind<object484, object9>("object484");
-  rt::add_kind<enemyialtezza, object9>("enemyialtezza");
-  rt::add_kind<nemicofermo, object9>("nemicofermo");
-  rt::add_kind<enemyialtezza1, object9>("enemyialtezza1");
-  rt::add_kind<enemyialtezza1_2, object9>("enemyialtezza1_2");
-  rt::add_kind<enemyialtezza2, object9>("enemyialtezza2");
-  rt::add_kind<enemyialtezza2_1, object9>("enemyialtezza2_1");
+  add_member<object53>("object53");
+  add_member<object441>("object441");
+  add_member<object55>("object55");
+  add_member<object89>("object89");
+  add_member<object483>("object483");
+  add_member<object440>("object440");
+  add_member<object484>("object484");
+  add_member<enemyialtezza>("enemyialtezza");
+  add_member<nemicofermo>("nemicofermo");
+  add_member<enemyialtezza1>("enemyialtezza1");
+  add_member<enemyialtezza1_2>("enemyialtezza1_2");
+  add_member<enemyialtezza2>("enemyialtezza2");
+  add_member<enemyialtezza2_1>("enemyialtezza2_1");
 
   // Auras and the heavier death bursts.
   rt::add_kind<object90>("object90").sprite("object90").visible(false).collide(&object90::on_soldier<object9>);
