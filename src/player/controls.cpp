@@ -4,6 +4,7 @@
 
 #include "frame/terrain.h"
 #include "player/pl1.h"
+#include "player/poses.h"
 #include "runtime/field_io.h"
 #include "runtime/kinds.h"
 #include "runtime/world.h"
@@ -139,21 +140,8 @@ void pl1::walk(int side, double ground_step) {
     if (place_free(x + 12 * s, y)) {
       x += ground_step * s;
     } else if (one_way_pl == 0) {
-      // Step over a low obstacle: up to 2 pixels by a 5-pixel lift, up to 10 by a 10-pixel one.
-      if (place_free(x + 12 * s, y - 2)) {
-        x += 6 * s;
-        y -= 5;
-        move_contact_solid(270, 8);
-      } else if (place_free(x + 12 * s, y - 10)) {
-        x += 6 * s;
-        y -= 10;
-        move_contact_solid(270, 8);
-      }
-      if (place_free(x + 2 * s, y + 2)) {
-        x += s;
-        y += 2;
-        move_contact_solid(270, 8);
-      }
+      poses::lift_over(*this, s);
+      poses::follow_ground_down(*this, s);
     }
   }
   if (jump == 0) {

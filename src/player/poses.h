@@ -1,7 +1,34 @@
 #pragma once
-// Pose counters that the player and the enemy soldiers keep alike for their
-// body rigs. Each takes any body with the rig's field names.
+// What the player and the enemy soldiers do alike: the pose counters of
+// their body rigs, and the way their feet take low steps. Each takes any
+// body with the rig's field names.
 namespace poses {
+
+// Walking into a low obstacle on the ground, toward side s (-1, +1): over up
+// to 2 pixels by a 5-pixel lift, up to 10 by a 10-pixel one, back down to
+// the ground after either.
+template <class Body>
+void lift_over(Body& b, double s) {
+  if (b.place_free(b.x + 12 * s, b.y - 2)) {
+    b.x += 6 * s;
+    b.y -= 5;
+    b.move_contact_solid(270, 8);
+  } else if (b.place_free(b.x + 12 * s, b.y - 10)) {
+    b.x += 6 * s;
+    b.y -= 10;
+    b.move_contact_solid(270, 8);
+  }
+}
+
+// Down a slope or a small step: a pixel on and down to the ground.
+template <class Body>
+void follow_ground_down(Body& b, double s) {
+  if (b.place_free(b.x + 2 * s, b.y + 2)) {
+    b.x += s;
+    b.y += 2;
+    b.move_contact_solid(270, 8);
+  }
+}
 
 // Run bob, then the legs' sub-image and sprite of the facing from before
 // this frame's facing update.

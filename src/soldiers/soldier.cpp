@@ -195,22 +195,11 @@ void object9::run_order() {
     if (place_free(x + 12 * s, y)) x += 6 * s;
     return;
   }
-  if (place_free(x + 12 * s, y)) {
+  if (place_free(x + 12 * s, y))
     x += 6 * s;
-  } else if (place_free(x + 12 * s, y - 2)) {
-    x += 6 * s;
-    y -= 5;
-    move_contact_solid(270, 8);
-  } else if (place_free(x + 12 * s, y - 10)) {
-    x += 6 * s;
-    y -= 10;
-    move_contact_solid(270, 8);
-  }
-  if (place_free(x + 2 * s, y + 2)) {
-    x += s;
-    y += 2;
-    move_contact_solid(270, 8);
-  }
+  else
+    poses::lift_over(*this, s);
+  poses::follow_ground_down(*this, s);
 }
 
 // Whole orders reach 0; a remainder is cleared by the begin step's range test.
