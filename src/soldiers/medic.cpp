@@ -6,7 +6,6 @@
 #include "runtime/world.h"
 
 namespace {
-constexpr double kDepthSoldiers = -1;  // as the rifleman's
 constexpr double kDepthMedkit = 0;     // in front of the props, behind the bodies
 
 constexpr double kNeedsCare = 400;   // patients below it are healed
@@ -91,7 +90,7 @@ void object86::on_soldier(object9& s) {
 void register_medic_kinds() {
   rt::add_kind<object83, object9>("object83")
       .sprite("sprite11")
-      .depth(kDepthSoldiers)
+      .depth(kSoldierDepth)
       .collide(&object83::on_patient);
   // The pickups' small medkit picture.
   rt::add_kind<object86>("object86")

@@ -15,13 +15,12 @@
 #include "soldiers/spawners.h"
 
 namespace {
-constexpr double kDepthSoldiers = -1;  // beside the player, in front of the props
 constexpr double kDepthGore = 1;
 
 // The members take the rifleman's handlers through the kind table.
 template <class K>
 void add_member(const char* name) {
-  rt::add_kind<K, object9>(name).sprite("sprite11").depth(kDepthSoldiers);
+  rt::add_kind<K, object9>(name).sprite("sprite11").depth(kSoldierDepth);
 }
 }  // namespace
 
@@ -31,7 +30,7 @@ void register_soldier_kinds() {
   rt::add_kind<jumpmark>("jumpmark").sprite("jumpmark").visible(false);
   rt::add_kind<object9>("object9")
       .sprite("sprite11")
-      .depth(kDepthSoldiers)
+      .depth(kSoldierDepth)
       .collide(&object9::on_blast)
       .collide(&object9::on_danger)
       .collide(&object9::on_probe)

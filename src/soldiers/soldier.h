@@ -75,6 +75,9 @@ struct SoldierParams {
   std::string_view flash;  // muzzle flash until the end step picks one
 };
 
+// Soldiers are drawn behind the player and in front of gore and props.
+inline constexpr double kSoldierDepth = 0.5;
+
 // The parts every soldier shares, whatever its set.
 struct SoldierLegs {
   std::string_view legs_idle, legs_run_R, legs_run_L, legs_jump, crawl_a, hands_gr;
