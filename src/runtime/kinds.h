@@ -105,25 +105,27 @@ template <class K>
 class KindBuilder {
  public:
   // A builder for a kind registered before does nothing, so registering twice is harmless.
-  KindBuilder(KindInfo& k, bool fresh) : k_(fresh ? k : spare_), fresh_(fresh) {}
+  KindBuilder(KindId id, bool fresh) : id_(id), fresh_(fresh) {}
   KindBuilder& sprite(std::string_view name) {
-    k_.sprite = sprite_id(name);
+    const SpriteId s = sprite_id(name);
+    info().sprite = s;
     return *this;
   }
   KindBuilder& mask(std::string_view name) {
-    k_.mask = sprite_id(name);
+    const SpriteId s = sprite_id(name);
+    info().mask = s;
     return *this;
   }
   KindBuilder& depth(double d) {
-    k_.depth = d;
+    info().depth = d;
     return *this;
   }
   KindBuilder& solid(bool s = true) {
-    k_.solid = s;
+    info().solid = s;
     return *this;
   }
   KindBuilder& visible(bool v) {
-    k_.visible = v;
+    info().visible = v;
     return *this;
   }
   // A collision handler taking the touched kind by its own type.
@@ -131,29 +133,33 @@ class KindBuilder {
   KindBuilder& collide(void (C::*fn)(O&)) {
     static_assert(std::is_base_of_v<C, K>, "handler must belong to the kind or a base of it");
     static_assert(std::is_base_of_v<Instance, O>, "the touched kind must be a kind");
-    k_.own.push_back({kind_of<O>(), kind_of<K>(), [fn](Instance& self, Instance& other) {
-                        (static_cast<C&>(self).*fn)(static_cast<O&>(other));
-                      }});
-    k_.flags |= kHasCollisions;
-    if (fresh_) KindTable::get().mark_dirty();
-    return *this;
+    return add_entry(kind_of<O>(), [fn](Instance& self, Instance& other) {
+      (static_cast<C&>(self).*fn)(static_cast<O&>(other));
+    });
   }
   // A collision handler with `O`, taking it as a plain instance.
   template <class O, class C>
   KindBuilder& collide_with(void (C::*fn)(Instance&)) {
     static_assert(std::is_base_of_v<C, K>, "handler must belong to the kind or a base of it");
-    k_.own.push_back({kind_of<O>(), kind_of<K>(), [fn](Instance& self, Instance& other) {
-                        (static_cast<C&>(self).*fn)(other);
-                      }});
-    k_.flags |= kHasCollisions;
+    return add_entry(kind_of<O>(), [fn](Instance& self, Instance& other) { (static_cast<C&>(self).*fn)(other); });
+  }
+
+ private:
+  // Looked up at each use: naming a kind for the first time grows the table,
+  // which may move every entry.
+  KindInfo& info() { return fresh_ ? KindTable::get().edit(id_) : spare_; }
+  template <class F>
+  KindBuilder& add_entry(KindId other, F&& call) {
+    KindInfo& k = info();
+    k.own.push_back({other, id_, std::forward<F>(call)});
+    k.flags |= kHasCollisions;
     if (fresh_) KindTable::get().mark_dirty();
     return *this;
   }
 
- private:
-  KindInfo spare_;
-  KindInfo& k_;
+  KindId id_;
   bool fresh_;
+  KindInfo spare_;
 };
 
 #define RT_OVERRIDES(K, fn, ...) (!std::is_same_v<decltype(&K::fn), void (::rt::Instance::*)(__VA_ARGS__)>)
@@ -190,19 +196,22 @@ KindBuilder<K> add_kind(std::string_view name) {
   static_assert(!std::is_same_v<typename K::Base, void>, "a kind declares `using Base = ...;`");
   static_assert(std::is_base_of_v<typename K::Base, K>, "Base must be a base of the kind");
   KindTable& t = KindTable::get();
-  KindId id = kind_of<K>();
+  const KindId id = kind_of<K>();
+  // The parent is named before any entry is held: naming may grow the table.
+  KindId parent;
+  if constexpr (!std::is_same_v<Parent, void>) {
+    static_assert(std::is_base_of_v<Parent, K>, "a derived kind derives from its parent's class");
+    parent = kind_of<Parent>();
+  }
   KindInfo& k = t.edit(id);
   if (!k.name.empty()) {
     if (k.name != name) throw std::logic_error("kind registered under two names: " + k.name);
-    return KindBuilder<K>(k, false);
+    return KindBuilder<K>(id, false);
   }
   KindId other = t.find(name);
   if (other.valid()) throw std::logic_error("two kinds named " + std::string(name));
   k.name = std::string(name);
-  if constexpr (!std::is_same_v<Parent, void>) {
-    static_assert(std::is_base_of_v<Parent, K>, "a derived kind derives from its parent's class");
-    k.parent = kind_of<Parent>();
-  }
+  k.parent = parent;
   k.flags = handler_flags<K>();
   k.make = []() -> Instance* { return new K(); };
   k.make_from = [](const Instance& src) -> Instance* {
@@ -211,7 +220,7 @@ KindBuilder<K> add_kind(std::string_view name) {
     return n;
   };
   t.mark_dirty();
-  return KindBuilder<K>(k, true);
+  return KindBuilder<K>(id, true);
 }
 
 }  // namespace rt
