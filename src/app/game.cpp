@@ -14,6 +14,7 @@
 #include "player/register.h"
 #include "rooms/level_code.h"
 #include "runtime/kinds.h"
+#include "variants/register.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void register_all() {
   register_title_kinds();
   register_unlock_kinds();
   register_player_kinds();
+  register_variant_kinds();
   register_machine_kinds();
   register_oseries_kinds();
   register_soldier_kinds();

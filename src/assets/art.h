@@ -34,5 +34,6 @@ void describe_backgrounds();
 void describe_sounds();
 void describe_effects();  // fires, smoke, flashes and the big blast
 void describe_soldier_art();  // the enemy soldiers' part sprites
+void describe_variant_art();  // the other characters' part sprites
 
 }  // namespace assets

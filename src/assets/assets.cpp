@@ -72,6 +72,7 @@ void describe_all() {
   describe_sounds();
   describe_effects();
   describe_soldier_art();
+  describe_variant_art();
 }
 
 }  // namespace assets

@@ -20,9 +20,7 @@ void GorePiece::step() {
   const GoreShape& s = shape();
   if (s.trail && speed() > 5) world().create<object78>(x, y);
   if (s.reset && vspeed() == 0) er = 0;
-  gravity = place_free(x, y + 2) ? 1.5 : 0;
-  gravity_direction = 270;
-  if (vspeed() > 50) set_vspeed(50);
+  fall_like_a_body(*this);
   if (vspeed() != 0) er += 15;
   angle = er;
   scale_x = scale_y = 1;

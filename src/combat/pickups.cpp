@@ -21,9 +21,7 @@ void Pickup::create() {
 
 void Pickup::step() {
   if (one_way_pl != 0) return;
-  gravity = place_free(x, y + 2) ? 1.5 : 0;
-  gravity_direction = 270;
-  if (vspeed() > 50) set_vspeed(50);
+  fall_like_a_body(*this);
 }
 
 void Pickup::on_oneway(oneway&) {

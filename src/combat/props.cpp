@@ -13,11 +13,7 @@
 
 namespace {
 // What crates and barrels share: they fall like bodies and settle on the ground.
-void fall(rt::Instance& o) {
-  o.gravity = o.place_free(o.x, o.y + 2) ? 1.5 : 0;
-  o.gravity_direction = 270;
-  if (o.vspeed() > 50) o.set_vspeed(50);
-}
+void fall(rt::Instance& o) { fall_like_a_body(o); }
 void land(rt::Instance& o) {
   o.move_contact_solid(o.direction(), 1);
   o.set_vspeed(0);

@@ -14,3 +14,7 @@ class ladder : public rt::Instance {
  public:
   using Base = rt::Instance;
 };
+
+// How every body of the main levels falls: with gravity 1.5 while the
+// position 2 pixels lower is free, at most 50 pixels a frame.
+void fall_like_a_body(rt::Instance& o);

@@ -71,7 +71,7 @@ void pl1::key_held(int k) {
       walk(1, key_walk_step(globals().character));
       break;
     case key::Up:
-      aim_up();
+      aim_up(traits().up_key_step);
       break;
     case key::Down:
       aim_down(10);
@@ -101,10 +101,10 @@ void pl1::user_event(int n) {
       walk(1, 6);
       break;
     case 2:
-      aim_up();
+      aim_up(10);
       break;
     case 3:
-      aim_down(3);
+      aim_down(traits().stick_air_step);
       break;
     case 4:
       aim_diagonal();
@@ -161,13 +161,13 @@ void pl1::reach_up() {
   if (leader == 0 && sniper == 1) ax += dir == 0 ? 1 : -1;
 }
 
-void pl1::aim_up() {
+void pl1::aim_up(double step) {
   reach_up();
   if (leader == 0 && sniper == 0) {
     if (run == 0) {
       // Equality stops: an aim that misses 360 or 0 goes past and wraps.
-      if (dir == 0 && ax != 360) ax += 10;
-      if (dir == 180 && ax != 0) ax -= 10;
+      if (dir == 0 && ax != 360) ax += step;
+      if (dir == 180 && ax != 0) ax -= step;
     }
     if (run == 1) ax = dir == 0 ? 300 : 60;
     set_timer(4, 3);
@@ -250,6 +250,7 @@ void pl1::gui_draw_end() {
   if (globals().bomba >= 1) button(kGrenade, in.held(kButtons[kGrenade].key));
   if (globals().livello >= 1) button(kWeapon, in.held(kButtons[kWeapon].key));
   // While a tutorial prompt stands its button shows the prompt's state instead.
+  if (!traits().tutorial_prompts) return;
   bool shown = false;
   const bool jump_on = prompt_flag(world(), "jumpa", "tempo", shown);
   if (shown) button(kJump, jump_on);

@@ -5,12 +5,6 @@
 #include "frame/terrain.h"
 #include "runtime/world.h"
 
-void fall_like_a_body(rt::Instance& o) {
-  o.gravity_direction = 270;
-  o.gravity = o.place_free(o.x, o.y + 2) ? 1.5 : 0;
-  if (o.vspeed() > 50) o.set_vspeed(50);
-}
-
 void object30::create() {
   for (int i = 0; i < 3; ++i) world().create<object34>(x, y);
   static const rt::SoundId thud = rt::sound_id("sound9");
@@ -58,6 +52,15 @@ void object30::timer(int i) {
 void object30::fields(rt::FieldVisitor& v) {
   Base::fields(v);
   v.field("er", er);
+}
+
+std::string_view object487::player_kind() const {
+  return brings.valid() ? std::string_view(rt::KindTable::get().info(brings).name) : "pl3";
+}
+
+void object487::fields(rt::FieldVisitor& v) {
+  Base::fields(v);
+  v.field("brings", brings);
 }
 
 void Remains::create() {

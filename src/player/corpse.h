@@ -2,13 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "frame/terrain.h"
 #include "runtime/instance.h"
-
-class object1;
-
-// Falls like every main-level body: gravity 1.5 while the position 2 pixels
-// lower is free, at most 50 a frame.
-void fall_like_a_body(rt::Instance& o);
 
 // The dead soldier: thrown up, spinning while it falls, and 30 frames later
 // it brings the player back at the camera's checkpoint. The three corpse
@@ -36,12 +31,17 @@ class object486 : public object30 {
   std::string_view player_kind() const override { return "pl2"; }
 };
 
+// Two characters fall into this one; the soldier that died into it says
+// which of them it brings back (pl3 unless told).
 class object487 : public object30 {
  public:
   using Base = object30;
+  rt::KindId brings;
+
+  void fields(rt::FieldVisitor& v) override;
 
  protected:
-  std::string_view player_kind() const override { return "pl3"; }
+  std::string_view player_kind() const override;
 };
 
 // What a death scatters of the body; the corpse's timer clears it away.

@@ -7,6 +7,7 @@
 #include "assets/assets.h"
 #include "combat/explosion.h"
 #include "combat/particles.h"
+#include "combat/rockets.h"
 #include "frame/camera.h"
 #include "frame/joystick.h"
 #include "frame/shell_stubs.h"
@@ -44,8 +45,8 @@ int gun_index(double img_gun) {
   return g < 0 ? 0 : (g > 4 ? 4 : g);
 }
 
-// The part sprites of character 0, field by field as the art names them.
-void take_body_set0(pl1& p) {
+// A character's part sprites, field by field as the art names them.
+void take_body_set(pl1& p, const std::array<assets::BodyPart, 10>& set) {
   struct Slot {
     std::string_view field;
     ::rt::SpriteId pl1::*member;
@@ -62,12 +63,18 @@ void take_body_set0(pl1& p) {
       {"crawl_a", &pl1::crawl_a},
       {"hands_gr", &pl1::hands_gr},
   }};
-  for (const auto& part : assets::kBodySet0)
+  for (const auto& part : set)
     for (const auto& s : slots)
       if (s.field == part.field) p.*(s.member) = ::rt::sprite_id(part.sprite);
 }
 
 }  // namespace
+
+const CharacterTraits& pl1::traits() const {
+  static constexpr CharacterTraits kFirst{
+      0, &assets::kBodySet0, &make_at<object30>, {6, 14, 12, 15, &make_moving<pl1rocket>}, 10, 3, true};
+  return kFirst;
+}
 
 void pl1::create() {
   if (count<obj_GlobalJoystick>() == 0) world().create<obj_GlobalJoystick>(0, 0);
@@ -96,7 +103,7 @@ void pl1::create() {
   gun_sniper = 3;
   gun_rpg = 4;
   img_shot = 0;
-  if (globals().character == 0) take_body_set0(*this);
+  if (globals().character == traits().number) take_body_set(*this, *traits().body);
   heal = 100;
   dir = 0;
   ax = 270;
@@ -133,7 +140,7 @@ void pl1::create() {
 }
 
 void pl1::destroy() {
-  world().create<object30>(x, y);
+  traits().corpse(*this, x, y);
   world().create<Avvia_e_mostra>(0, 0);
 }
 

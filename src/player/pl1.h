@@ -1,10 +1,47 @@
 #pragma once
+#include <array>
+
 #include "runtime/instance.h"
 
 class object1;
 class oneway;
 class ladder;
 class object26;
+namespace assets {
+struct BodyPart;
+}
+
+// Makes an instance of K where `from` asks: lets a constant table name a kind to make.
+template <class K>
+::rt::Instance* make_at(const ::rt::Instance& from, double x, double y) {
+  return from.create<K>(x, y);
+}
+template <class K>
+::rt::Instance* make_moving(const ::rt::Instance& from, double x, double y, double speed, double dir) {
+  return from.create_moving<K>(x, y, speed, dir);
+}
+
+// What one playable character's soldier does its own way. Every player kind
+// runs pl1's code over one of these.
+struct CharacterTraits {
+  using Make = ::rt::Instance* (*)(const ::rt::Instance& from, double x, double y);
+  using Launch = ::rt::Instance* (*)(const ::rt::Instance& from, double x, double y, double speed, double dir);
+  // The keys and the gamepad differ only in these (and in the grenade key's unlock test).
+  struct FirePath {
+    int pellets;           // per shotgun shell
+    double rifle_spread;   // rifle shots leave along ax + 90 - 4 + [0, spread)
+    double grenade_speed;  // hand grenade
+    double shell_speed;    // launcher shell
+    Launch rocket;         // made only while no pl1rocket flies, whatever it makes
+  };
+  double number;  // the global.character under which create takes the body set
+  const std::array<assets::BodyPart, 10>* body;
+  Make corpse;
+  FirePath key_path;
+  double up_key_step;     // aim step of the Up key
+  double stick_air_step;  // aim step of the stick pointing down in a jump
+  bool tutorial_prompts;  // the jump and fire buttons show the tutorial prompts' state
+};
 
 // The soldier the player leads. Horizontal moves are steps of position made by
 // the controls; the runtime's motion only carries the vertical speed that
@@ -78,11 +115,14 @@ class pl1 : public ::rt::Instance {
 
   void fields(::rt::FieldVisitor& v) override;
 
+  // The character this soldier is; the other player kinds give their own.
+  virtual const CharacterTraits& traits() const;
+
  protected:
   // The controls, shared by keys, gamepad and stick.
   void walk(int side, double ground_step);
   void reach_up();
-  void aim_up();
+  void aim_up(double step);
   void aim_down(double air_step);
   void aim_diagonal();
   void jump_input(double from_ground, double from_platform);
@@ -91,14 +131,9 @@ class pl1 : public ::rt::Instance {
   void draw_facing_right();
   void draw_facing_left();
 
-  // Weapons (weapons.cpp). The key and gamepad paths differ only in these.
-  struct FirePath {
-    int pellets;           // per shotgun shell
-    double rifle_spread;   // rifle shots leave along ax + 90 - 4 + [0, spread)
-    double grenade_speed;  // hand grenade
-    double shell_speed;    // launcher shell
-  };
-  static const FirePath kKeyPath, kPadPath;
+  // Weapons (weapons.cpp). The gamepad's path is the same for every character.
+  using FirePath = CharacterTraits::FirePath;
+  static const FirePath kPadPath;
   void weapon_key_held(int key);
   void weapon_button_held(int button);
   void fire(const FirePath& path);

@@ -30,13 +30,11 @@ const Sounds& sounds() {
 
 }  // namespace
 
-// The keys and the gamepad differ only in these (and in the grenade key's unlock test).
-const pl1::FirePath pl1::kKeyPath{6, 14, 12, 15};
-const pl1::FirePath pl1::kPadPath{9, 8, 15, 18};
+const pl1::FirePath pl1::kPadPath{9, 8, 15, 18, &make_moving<pl1rocket>};
 
 void pl1::key_pressed(int k) {
   if (k == key::letter('X')) {
-    if (globals().bomba == 1) throw_input(kKeyPath);
+    if (globals().bomba == 1) throw_input(traits().key_path);
   } else if (k == key::letter('A')) {
     next_unlocked_weapon();
   } else if (k == key::letter('N')) {
@@ -47,7 +45,7 @@ void pl1::key_pressed(int k) {
 
 void pl1::weapon_key_held(int k) {
   if (k == key::letter('Z')) {
-    fire(kKeyPath);
+    fire(traits().key_path);
   } else if (k >= key::digit(1) && k <= key::digit(5)) {
     wer = k - key::digit(1);  // no unlock test
   }
@@ -105,7 +103,7 @@ void pl1::fire(const FirePath& path) {
         play_sound(s.launch);
         play_sound(s.rocket);
         begin_shot(nullptr, 30);
-        create_moving<pl1rocket>(mx, my, 20, aim + random_range(-2, 2));
+        path.rocket(*this, mx, my, 20, aim + random_range(-2, 2));
         fire_img = 1;
       }
       if (wer == kShotgun) {

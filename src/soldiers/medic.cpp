@@ -69,11 +69,7 @@ void object86::timer(int n) {
   if (n == 0) instance_destroy();
 }
 
-void object86::step() {
-  gravity_direction = 270;
-  gravity = place_free(x, y + 2) ? 1.5 : 0;
-  if (vspeed() > 50) set_vspeed(50);
-}
+void object86::step() { fall_like_a_body(*this); }
 
 void object86::on_ground(object1&) {
   set_hspeed(0);

@@ -269,10 +269,7 @@ void object9::step() {
   if (hit < 0) hit = 0;
   tim -= 1;
 
-  gravity_direction = 270;
-  gravity = place_free(x, y + 2) ? 1.5 : 0;
-  if (vspeed() > 50) set_vspeed(50);
-
+  fall_like_a_body(*this);
   poses::run_bob_and_legs(*this);
   if (ax > 360) ax = 1;
   if (ax < 1) ax = 360;
