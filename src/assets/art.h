@@ -35,5 +35,7 @@ void describe_sounds();
 void describe_effects();  // fires, smoke, flashes and the big blast
 void describe_soldier_art();  // the enemy soldiers' part sprites
 void describe_variant_art();  // the other characters' part sprites
+void describe_tower_art();    // the gun towers and their guns
+void describe_gun_art();      // the mounted guns and their burst sound
 
 }  // namespace assets

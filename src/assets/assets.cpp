@@ -73,6 +73,8 @@ void describe_all() {
   describe_effects();
   describe_soldier_art();
   describe_variant_art();
+  describe_tower_art();
+  describe_gun_art();
 }
 
 }  // namespace assets

@@ -14,6 +14,8 @@
 #include "combat/shell.h"
 #include "frame/level_frame.h"
 #include "frame/shell_stubs.h"
+#include "machines/guns.h"
+#include "machines/towers.h"
 #include "player/pl1.h"
 #include "runtime/kinds.h"
 #include "soldiers/soldier.h"
@@ -65,7 +67,10 @@ void add_rocket(const char* name) {
       .sprite("object494")
       .depth(kDepthShots)
       .collide(&K::on_ground)
-      .collide(&K::template on_body<object9>);
+      .collide(&K::template on_body<object9>)
+      .collide(&K::template on_body<hmg_obj>)
+      .collide(&K::template on_body<gunpost>)
+      .template collide_with<object73>(&K::on_stop);
 }
 }  // namespace
 
@@ -82,6 +87,9 @@ void register_combat_kinds() {
       .depth(kDepthShots)
       .collide(&object5::on_ground)
       .collide(&object5::on_soldier<object9>)
+      .collide(&object5::on_gun<hmg_obj>)
+      .collide(&object5::on_gun<gunpost>)
+      .collide_with<object73>(&object5::on_tower)
       .collide(&object5::on_crate<object45, object42>)
       .collide_with<object72>(&object5::on_barrel);
   rt::add_kind<object7>("object7")
