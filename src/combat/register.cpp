@@ -14,6 +14,7 @@
 #include "combat/shell.h"
 #include "frame/level_frame.h"
 #include "frame/shell_stubs.h"
+#include "machines/effects.h"
 #include "machines/guns.h"
 #include "machines/towers.h"
 #include "player/pl1.h"
@@ -183,7 +184,8 @@ void register_combat_kinds() {
       .depth(kDepthProps)
       .collide_with<pl1rocket>(&elifermo1::on_hit)
       .collide_with<object26>(&elifermo1::on_hit)
-      .collide_with<object5>(&elifermo1::on_hit);
+      .collide_with<object5>(&elifermo1::on_hit)
+      .collide_with<ocexp1>(&elifermo1::on_hit);
 
   // Decorations.
   rt::add_kind<obj_water>("obj_water").sprite("obj_water").mask(kUntouched).depth(kDepthShots - 2);

@@ -1,5 +1,7 @@
 #include "machines/effects.h"
 
+#include "oseries/blasts.h"
+#include "runtime/catalogue.h"
 #include "runtime/world.h"
 
 namespace {
@@ -40,4 +42,39 @@ void ogfire::timer(int n) {
 
 void ogfire::step() {
   if (past_view_left()) instance_destroy();
+}
+
+void MachineExplosion::create() {
+  const ExplosionShape& e = shape();
+  anim_speed = e.anim_speed;
+  for (int i = 0; i < e.debris; ++i) world().create<oedisp>(x, y);
+  // One copy sounds at a time: a second blast starts it over.
+  if (e.sound) world().sound.restart(rt::sound_id(e.sound));
+}
+
+void oedisp::create() {
+  set_direction(random_range(35, 145));
+  set_speed(random_range(8, 13));
+  gravity = 0.3;
+  gravity_direction = 270;
+  set_timer(0, 3);
+}
+
+void oedisp::timer(int n) {
+  if (n != 0) return;
+  ocexpsn* trail = world().create<ocexpsn>(x, y);
+  trail->scale_x = trail->scale_y = 0.4;
+  set_timer(0, 3);
+}
+
+void ogas::step() {
+  if (past_view_left()) instance_destroy();
+}
+
+void ogas::on_hit(rt::Instance&) {
+  auto& w = world();
+  w.create<oralp>(x, y);
+  w.create<oaexbm>(x, y - 70);
+  w.create<ogfire>(x, y - 120);
+  change_kind<ogasb>(false);
 }

@@ -75,3 +75,96 @@ TEST(StandingFire, GoesOnceScrolledPastTheViewsLeftEdge) {
 }
 
 }  // namespace
+
+#include "combat/bullets.h"
+#include "combat/props.h"
+#include "oseries/blasts.h"
+#include "runtime/catalogue.h"
+
+namespace {
+
+std::string ground_room(int w, const std::string& rest) {
+  return "name t\nsize " + std::to_string(w) +
+         " 480\nview 0 0 0 640 480\nlegend # object1 merge\ngrid 32 32 0 416\n" +
+         std::string(static_cast<size_t>(w / 32), '#') + "\nendgrid\n" + rest;
+}
+
+TEST(MachineExplosions, OnlyTheBigOnesButOneThrowDebrisAndEachPlaysOnce) {
+  struct Case {
+    const char* kind;
+    int debris;
+    double anim;
+  };
+  for (const Case c : {Case{"ocexp", 8, 0.25}, Case{"ocexpn", 8, 0.25}, Case{"ocexp1", 0, 0.25},
+                       Case{"ocexps", 0, 0.5}, Case{"ocexpsn", 0, 0.5}}) {
+    SCOPED_TRACE(c.kind);
+    test::Sim sim(ground_room(640, std::string(c.kind) + " 300 300\n"));
+    auto& w = sim.start();
+    const rt::KindId k = rt::KindTable::get().find(c.kind);
+    rt::Instance* e = w.first(k);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(w.count<oedisp>(), c.debris);
+    EXPECT_EQ(e->anim_speed, c.anim);
+    const int life = static_cast<int>(rt::Catalogue::get().info(e->sprite).subimages / c.anim);
+    sim.frames(life - 1);
+    EXPECT_EQ(w.count(k), 1);
+    sim.frames(1);
+    EXPECT_EQ(w.count(k), 0);
+  }
+}
+
+TEST(MachineExplosions, DebrisFallsThroughTheMainGroundAndLeavesTheRoom) {
+  test::Sim sim(ground_room(640, "ocexp 320 400\n"));
+  auto& w = sim.start(3);
+  w.each<oedisp>([](oedisp& d) {
+    EXPECT_GE(d.direction(), 35);
+    EXPECT_LT(d.direction(), 145);
+    EXPECT_GE(d.speed(), 8);
+    EXPECT_LT(d.speed(), 13);
+  });
+  sim.frames(3);
+  EXPECT_GT(w.count<ocexpsn>(), 0);  // a trail of puffs, every 3 frames
+  sim.frames(200);
+  EXPECT_EQ(w.count<oedisp>(), 0);
+}
+
+TEST(GasTank, AShotBlowsItUpOnceIntoAFlashABlastAboveAndAFireHigherStill) {
+  test::Sim sim(ground_room(1280, "ogas 400 416\n"));
+  auto& w = sim.start();
+  sim.frames(1);
+  w.create_moving<object5>(340, 380, 30, 0);
+  sim.frames(3);
+  ASSERT_EQ(w.count<ogas>(), 0);
+  ASSERT_EQ(w.count<ogasb>(), 1);
+  EXPECT_EQ(w.first<ogasb>()->x, 400);
+  EXPECT_EQ(w.count<oralp>(), 1);
+  ASSERT_EQ(w.count<oaexbm>(), 1);
+  EXPECT_EQ(w.first<oaexbm>()->y, 416 - 70);
+  ASSERT_EQ(w.count<ogfire>(), 1);
+  EXPECT_EQ(w.first<ogfire>()->y, 416 - 120);
+  // The burnt tank answers nothing.
+  w.create_moving<object5>(340, 380, 30, 0);
+  sim.frames(3);
+  EXPECT_EQ(w.count<oaexbm>(), 1);
+}
+
+TEST(GasTank, AnIntactTankScrolledPastGoesABurntOneStays) {
+  test::Sim sim(ground_room(2560, "ogas 100 416\nogasb 140 416\n"));
+  auto& w = sim.start();
+  sim.frames(1);
+  w.views[0].x = 300;
+  sim.frames(1);
+  EXPECT_EQ(w.count<ogas>(), 0);
+  EXPECT_EQ(w.count<ogasb>(), 1);
+}
+
+TEST(GasTank, TheBigExplosionWithoutDebrisSetsOffTanksAndParkedHelicopters) {
+  test::Sim sim(ground_room(1280, "ogas 300 416\nelifermo1 700 416\nocexp1 300 400\nocexp1 700 400\n"));
+  auto& w = sim.start();
+  sim.frames(1);
+  EXPECT_EQ(w.count<ogasb>(), 1);
+  EXPECT_EQ(w.count<elifermo1>(), 0);
+  EXPECT_EQ(w.count<oaexbm>(), 2);
+}
+
+}  // namespace
