@@ -85,9 +85,12 @@ void paint_gas_tank(bool burnt, Image& img) {
   fill(img, RoundRect{6, h - 14, 6, 14, 1}, pal::kGunmetal.dark);
   fill(img, RoundRect{w - 12, h - 14, 6, 14, 1}, pal::kGunmetal.dark);
   if (burnt) {
-    toon(img, Polygon{{{5, h - 12}, {5, 30}, {14, 18}, {22, 28}, {30, 14}, {38, 26}, {43, 22}, {43, h - 12}}, 3}, body,
-         pal::kOutline, 1.2, 1.4, 0.6);
-    fill(img, Ellipse{{w / 2, 40}, 12, 6}, rgb(0x0E0C0B));
+    toon(img,
+         Polygon{{{5, h - 12}, {5, 30}, {w * 0.3, 18}, {w * 0.45, 28}, {w * 0.62, 14}, {w * 0.8, 26}, {w - 5, 22},
+                  {w - 5, h - 12}},
+                 3},
+         body, pal::kOutline, 1.2, 1.4, 0.6);
+    fill(img, Ellipse{{w / 2, 40}, 14, 6}, rgb(0x0E0C0B));
     return;
   }
   toon(img, RoundRect{4, 10, w - 8, h - 22, 14}, body, pal::kOutline, 1.2, 1.6, 0.8);
@@ -95,8 +98,9 @@ void paint_gas_tank(bool burnt, Image& img) {
   fill(img, RoundRect{4, h - 34, w - 8, 4, 1}, body.dark);
   toon(img, RoundRect{w / 2 - 5, 3, 10, 9, 2}, pal::kSteel, pal::kOutline, 1.0, 1.0, 0.5);
   // A flame sign: keep away.
-  fill(img, Polygon{{{w / 2, 40}, {w / 2 + 10, 56}, {w / 2, 72}, {w / 2 - 10, 56}}, 1.5}, rgb(0xF0D040));
-  fill(img, Polygon{{{w / 2, 48}, {w / 2 + 4, 58}, {w / 2, 64}, {w / 2 - 4, 58}}, 1}, kFire.dark);
+  const double sy = h * 0.55;
+  fill(img, Polygon{{{w / 2, sy - 16}, {w / 2 + 10, sy}, {w / 2, sy + 16}, {w / 2 - 10, sy}}, 1.5}, rgb(0xF0D040));
+  fill(img, Polygon{{{w / 2, sy - 8}, {w / 2 + 4, sy + 2}, {w / 2, sy + 8}, {w / 2 - 4, sy + 2}}, 1}, kFire.dark);
 }
 
 // An explosion's roar and thump, `frames` long; `weight` 0..1 from a pop to a blast.
@@ -140,8 +144,9 @@ void describe_effects() {
   add_sprite("ocexps", 64, 64, 32, 59, 16, paint_blast);
   add_sprite("ocexpsn", 32, 32, 16, 30, 16, paint_blast);
   add_sprite("oedisp", 12, 12, 6, 6, 2, paint_ember);
-  add_sprite("ogas", 48, 88, 24, 88, 1, [](int, Image& img) { paint_gas_tank(false, img); });
-  add_sprite("ogasb", 48, 88, 24, 88, 1, [](int, Image& img) { paint_gas_tank(true, img); });
+  // Standing on its feet; its fire burns on its top, 120 above them.
+  add_sprite("ogas", 56, 120, 28, 120, 1, [](int, Image& img) { paint_gas_tank(false, img); });
+  add_sprite("ogasb", 56, 120, 28, 120, 1, [](int, Image& img) { paint_gas_tank(true, img); });
   add_sound("fexp1", 40, [](int rate) { return boom(rate, 40, 0.5, 0xE1); });
   add_sound("fexp2", 90, [](int rate) { return boom(rate, 90, 1.0, 0xE2); });
   // Drawn at 20 by 15: the whole view, whatever it shows.
